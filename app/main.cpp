@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "app/Core.h"
+#include "app/Options.h"
+#include "platform/Window.h"
+
+using namespace TarnEngine;
+
+int main(int argc, char** argv) {
+  Options options = ParseOptions(argc, argv);
+  for (const std::string& warning : options.warnings) std::fprintf(stderr, "courtclash: %s\n", warning.c_str());
+  if (options.help) {
+    std::fputs(UsageText(), stdout);
+    return 0;
+  }
+  // Seed before anything draws. Without --seed every match plays out differently.
+  std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+
+  // Errors from a run are collected here by the game's tools; start each run clean.
+  { std::ofstream errorFile("Assets/Error.txt", std::ios::trunc); }
+
+  auto window = Platform::CreateSdlWindow();
+  int exitCode = 0;
+  {
+    Core engine;
+    Application application(*window, engine, options);
+    exitCode = application.Init();
+    if (exitCode == 0) exitCode = application.Run();
+  }
+  window->Close();
+  return exitCode;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "app/System.h"
+
+namespace TarnEngine {
+
+class TransformSystem : public System {
+ public:
+  explicit TransformSystem(Core& core);
+  void HandleMessage(const Message& message) override;
+  void Initialize() override;
+  void Update(float dt) override;
+  void Shutdown() override;
+};
+
+}  // namespace TarnEngine
