@@ -1,0 +1,104 @@
+#pragma once
+// Small component types and a self-contained object world for the object-model tests.
+// They stand in for the real component classes so these tests need no system.
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/ComponentMessage.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFactory.h"
+
+namespace TarnEngine::Testing {
+
+// Registered under the transform's type number, so GameObject::Activate gives every
+// object one of these first.
+class TestTransform : public Component {
+ public:
+  static constexpr int32_t kTypeId = TypeNumber::TransformComponent;
+  int32_t GetTypeId() const override { return kTypeId; }
+  const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
+  void Activate() override {
+    Component::Activate();
+    name = "Transform";
+  }
+};
+
+// Records what reaches it. Registered under type number 2.
+class Probe : public Component {
+ public:
+  static constexpr int32_t kTypeId = TypeNumber::PhysicsComponent;
+  int32_t GetTypeId() const override { return kTypeId; }
+  const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
+
+  void Activate() override {
+    Component::Activate();
+    handlerCalls = 0;
+    lastHandler = -1;
+    lastOther = nullptr;
+    componentMessages = 0;
+    lastComponentMessage = 0;
+  }
+  void Deactivate() override {
+    ++deactivations;
+    Component::Deactivate();
+  }
+  void OnCollisionEnter(ColliderComponent& other) override { Record(0, other); }
+  void OnCollision(ColliderComponent& other) override { Record(1, other); }
+  void OnCollisionExit(ColliderComponent& other) override { Record(2, other); }
+  void OnTriggerEnter(ColliderComponent& other) override { Record(3, other); }
+  void OnTrigger(ColliderComponent& other) override { Record(4, other); }
+  void OnTriggerExit(ColliderComponent& other) override { Record(5, other); }
+  void HandleComponentMessage(const ComponentMessage& message) override {
+    ++componentMessages;
+    lastComponentMessage = message.id;
+    lastAbout = message.handle;
+  }
+
+  int handlerCalls = 0;
+  int lastHandler = -1;
+  const ColliderComponent* lastOther = nullptr;
+  int componentMessages = 0;
+  uint32_t lastComponentMessage = 0;
+  ObjectHandle lastAbout = nullHandle;
+  int deactivations = 0;
+
+ private:
+  void Record(int handler, ColliderComponent& other) {
+    ++handlerCalls;
+    lastHandler = handler;
+    lastOther = &other;
+  }
+};
+
+// A third type with a tiny pool, under type number 3.
+class Tiny : public Component {
+ public:
+  static constexpr int32_t kTypeId = TypeNumber::GraphicsComponent;
+  int32_t GetTypeId() const override { return kTypeId; }
+  const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
+};
+
+// Pools and factories for the three test types plus 300 game objects, registered for
+// the fixture's life and unregistered when it ends.
+struct ObjectWorld {
+  explicit ObjectWorld(uint32_t transformCapacity = 300, uint32_t probeCapacity = 300, uint32_t tinyCapacity = 2)
+      : transformPool(transformCapacity), probePool(probeCapacity), tinyPool(tinyCapacity) {
+    RegisterComponentFactory(transforms);
+    RegisterComponentFactory(probes);
+    RegisterComponentFactory(tinies);
+    RegisterObjectFactory(objects);
+  }
+
+  GameObject& NewObject(const char* objectName) { return objects.Get(objects.Create(objectName)); }
+
+  Pool<TestTransform> transformPool;
+  ComponentFactory<TestTransform> transforms{transformPool};
+  Pool<Probe> probePool;
+  ComponentFactory<Probe> probes{probePool};
+  Pool<Tiny> tinyPool;
+  ComponentFactory<Tiny> tinies{tinyPool};
+  Pool<GameObject> objectPool{kGameObjectCapacity};
+  GameObjectFactory objects{objectPool};
+};
+
+}  // namespace TarnEngine::Testing
