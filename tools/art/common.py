@@ -239,10 +239,20 @@ def set_colour(ctx, c):
 
 
 def shaded(ctx, path, fill, outline=OUTLINE, width=3.0, shade=0.28, light=0.22, light_dir=(-0.6, -0.8)):
-    """The house style: a flat fill, a soft shade toward the lower right and a
-    highlight toward the upper left, both inside the shape, then a dark
-    outline. `path(ctx)` builds the shape's path."""
+    """The house style: a dark outline around a flat fill, with a soft shade
+    toward the lower right and a highlight toward the upper left inside the
+    shape. `path(ctx)` builds the shape's path; several sub-paths are drawn
+    as one shape (their union), so limbs made of pieces get one outline."""
+    ctx.new_path()
     path(ctx)
+    if outline is not None and width > 0:
+        # Stroke twice the width first, then fill over its inner half: the
+        # outline stays outside the fill and inner seams disappear.
+        set_colour(ctx, outline)
+        ctx.set_line_width(width * 2)
+        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.stroke_preserve()
     x0, y0, x1, y1 = ctx.fill_extents()
     set_colour(ctx, fill)
     ctx.fill_preserve()
@@ -250,7 +260,7 @@ def shaded(ctx, path, fill, outline=OUTLINE, width=3.0, shade=0.28, light=0.22, 
     size = max(x1 - x0, y1 - y0, 1.0)
     if shade > 0 or light > 0:
         ctx.save()
-        ctx.clip_preserve()
+        ctx.clip()
         lx, ly = light_dir
         grad = cairo.LinearGradient(cx + lx * size * 0.55, cy + ly * size * 0.55,
                                     cx - lx * size * 0.55, cy - ly * size * 0.55)
@@ -261,14 +271,7 @@ def shaded(ctx, path, fill, outline=OUTLINE, width=3.0, shade=0.28, light=0.22, 
         ctx.set_source(grad)
         ctx.paint()
         ctx.restore()
-    if outline is not None and width > 0:
-        set_colour(ctx, outline)
-        ctx.set_line_width(width)
-        ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-        ctx.stroke()
-    else:
-        ctx.new_path()
+    ctx.new_path()
 
 
 def flat(ctx, path, fill, outline=OUTLINE, width=3.0):
