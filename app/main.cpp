@@ -1,12 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/Core.h"
 #include "app/Options.h"
+#include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
 
 using namespace TarnEngine;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
 
   // Errors from a run are collected here by the game's tools; start each run clean.
-  { std::ofstream errorFile("Assets/Error.txt", std::ios::trunc); }
+  OpenErrorLog();
 
   auto window = Platform::CreateSdlWindow();
   int exitCode = 0;
