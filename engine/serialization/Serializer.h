@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/serialization/Vec.h"
+#include "engine/object/Vectors.h"
 
 namespace TarnEngine {
 
