@@ -3,15 +3,13 @@
 // enough frames, every sheet's image divides evenly into its grid, and every
 // clip and particle frame lies inside its picture.
 //
-// The two descriptions are read by LoadShippedTextureInfo and
-// LoadShippedParticleInfo below, which follow the file formats word by word;
-// they are the only place that knows how the files are read.
+// The two descriptions are read with the engine's own readers, so the checks
+// see exactly what the renderer and the particle system will see.
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,99 +17,42 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/AssetRegistry.h"
+
 namespace TarnEngine {
 namespace {
 
 const std::filesystem::path kTextures = std::filesystem::path(COURTCLASH_SOURCE_DIR) / "Assets" / "Textures";
 
-struct Clip {
-  std::uint32_t first = 0;
-  std::uint32_t last = 0;
-};
-
-struct Sheet {
-  std::uint32_t columns = 0;
-  std::uint32_t rows = 0;
-  std::map<std::string, Clip> clips;
-  std::vector<std::string> clipNames;
-};
-
-struct ParticleFrame {
-  float left, top, right, bottom;
-};
-
-using TextureInfo = std::map<std::string, Sheet>;
-using ParticleInfo = std::map<std::string, std::vector<ParticleFrame>>;
-
-// Reads TextureInfo.txt as the renderer does: "Texturename <file> <columns>
-// <rows>", optionally followed by "Animations" and "<clip> <first> <last>"
-// triples until the next "Texturename" or the end of the file.
-TextureInfo LoadShippedTextureInfo() {
-  TextureInfo info;
-  std::ifstream in(kTextures / "TextureInfo.txt");
-  if (!in) return info;
-  std::string key;
-  std::string word;
-  in >> word;
-  while (in) {
-    if (word == "Texturename") {
-      std::string file;
-      Sheet sheet;
-      in >> file >> sheet.columns >> sheet.rows;
-      key = file.size() >= 4 ? file.substr(0, file.size() - 4) : std::string();
-      info[key].columns = sheet.columns;
-      info[key].rows = sheet.rows;
-    }
-    if (!(in >> word)) break;
-    if (word == "Animations") {
-      while (in >> word && word != "Texturename") {
-        Clip clip;
-        in >> clip.first >> clip.last;
-        info[key].clips[word] = clip;
-        info[key].clipNames.push_back(word);
-      }
-    }
-  }
-  return info;
-}
-
-// Reads ParticleInfo.txt: "Clipname <name>" followed by rows of four numbers
-// (left, top, right, bottom in texture coordinates), one row per frame.
-ParticleInfo LoadShippedParticleInfo() {
-  ParticleInfo info;
-  std::ifstream in(kTextures / "ParticleInfo.txt");
-  std::string word;
-  if (!(in >> word) || word != "Clipname") return info;
-  std::string clip;
-  while (in >> clip) {
-    std::vector<ParticleFrame>& frames = info[clip];
-    while (in >> word && word != "Clipname") {
-      // A row that does not start with a number ends the file.
-      char* end = nullptr;
-      ParticleFrame frame{};
-      frame.left = std::strtof(word.c_str(), &end);
-      if (end == word.c_str() || *end != '\0') return info;
-      in >> frame.top >> frame.right >> frame.bottom;
-      frames.push_back(frame);
-    }
-  }
-  return info;
-}
-
 // The shipped files are read once for all tests.
 const TextureInfo& ShippedTextures() {
-  static const TextureInfo info = LoadShippedTextureInfo();
+  static const TextureInfo info = LoadTextureInfo((kTextures / "TextureInfo.txt").string());
   return info;
 }
 
 const ParticleInfo& ShippedParticles() {
-  static const ParticleInfo info = LoadShippedParticleInfo();
+  static const ParticleInfo info = LoadParticleInfo((kTextures / "ParticleInfo.txt").string());
   return info;
 }
 
-const Sheet* FindSheet(const std::string& name) {
-  auto it = ShippedTextures().find(name);
-  return it == ShippedTextures().end() ? nullptr : &it->second;
+// A texture's grid, or nullptr when TextureInfo.txt does not name it.
+const SheetGrid* FindSheet(const std::string& name) {
+  auto it = ShippedTextures().grids.find(name);
+  return it == ShippedTextures().grids.end() ? nullptr : &it->second;
+}
+
+// A texture's clips (empty when it has none).
+const std::map<std::string, ClipRange>& ClipsOf(const std::string& name) {
+  static const std::map<std::string, ClipRange> kNone;
+  auto it = ShippedTextures().clips.find(name);
+  return it == ShippedTextures().clips.end() ? kNone : it->second;
+}
+
+size_t CountWord(const std::filesystem::path& file, const std::string& wanted) {
+  std::ifstream in(file);
+  size_t count = 0;
+  for (std::string word; in >> word;) count += word == wanted ? 1 : 0;
+  return count;
 }
 
 struct ClipNeed {
@@ -154,15 +95,15 @@ const std::vector<SheetNeed> kSheets = {
 };
 
 TEST(TextureContentTest, EveryLookedUpSheetHasItsClipsWithEnoughFrames) {
-  ASSERT_FALSE(ShippedTextures().empty()) << "no TextureInfo.txt in " << kTextures;
+  ASSERT_FALSE(ShippedTextures().grids.empty()) << "no TextureInfo.txt in " << kTextures;
   for (const SheetNeed& need : kSheets) {
     SCOPED_TRACE(need.texture);
-    const Sheet* sheet = FindSheet(need.texture);
-    ASSERT_NE(sheet, nullptr) << "missing from TextureInfo.txt";
+    ASSERT_NE(FindSheet(need.texture), nullptr) << "missing from TextureInfo.txt";
     EXPECT_TRUE(std::filesystem::exists(kTextures / (std::string(need.texture) + ".png")));
+    const auto& clips = ClipsOf(need.texture);
     for (const ClipNeed& clip : need.clips) {
-      auto it = sheet->clips.find(clip.clip);
-      ASSERT_NE(it, sheet->clips.end()) << "missing clip " << clip.clip;
+      auto it = clips.find(clip.clip);
+      ASSERT_NE(it, clips.end()) << "missing clip " << clip.clip;
       EXPECT_GE(it->second.last - it->second.first + 1, clip.minFrames) << "clip " << clip.clip;
     }
   }
@@ -172,15 +113,15 @@ TEST(TextureContentTest, EveryLookedUpSheetHasItsClipsWithEnoughFrames) {
 TEST(TextureContentTest, NameTagsHaveFourCooldownFrames) {
   for (const char* name : {"PlayerTag1", "PlayerTag2"}) {
     SCOPED_TRACE(name);
-    const Sheet* sheet = FindSheet(name);
+    const SheetGrid* sheet = FindSheet(name);
     ASSERT_NE(sheet, nullptr);
     EXPECT_GE(sheet->columns * sheet->rows, 4u);
   }
 }
 
 TEST(TextureContentTest, EverySheetDividesEvenlyAndEveryClipLiesInsideItsGrid) {
-  ASSERT_FALSE(ShippedTextures().empty());
-  for (const auto& [name, sheet] : ShippedTextures()) {
+  ASSERT_FALSE(ShippedTextures().grids.empty());
+  for (const auto& [name, sheet] : ShippedTextures().grids) {
     SCOPED_TRACE(name);
     ASSERT_GT(sheet.columns, 0u);
     ASSERT_GT(sheet.rows, 0u);
@@ -193,17 +134,18 @@ TEST(TextureContentTest, EverySheetDividesEvenlyAndEveryClipLiesInsideItsGrid) {
     EXPECT_LE(height, 4096);
     EXPECT_EQ(static_cast<std::uint32_t>(width) % sheet.columns, 0u) << width << " px over " << sheet.columns;
     EXPECT_EQ(static_cast<std::uint32_t>(height) % sheet.rows, 0u) << height << " px over " << sheet.rows;
-    for (const auto& [clipName, clip] : sheet.clips) {
+    for (const auto& [clipName, clip] : ClipsOf(name)) {
       EXPECT_LE(clip.first, clip.last) << clipName;
       EXPECT_LT(clip.last, sheet.columns * sheet.rows) << clipName;
     }
     // A clip listed twice would be stored once but offered twice.
-    EXPECT_EQ(std::set<std::string>(sheet.clipNames.begin(), sheet.clipNames.end()).size(), sheet.clipNames.size());
+    const std::vector<std::string> clipNames = ClipNames(ShippedTextures(), name);
+    EXPECT_EQ(std::set<std::string>(clipNames.begin(), clipNames.end()).size(), clipNames.size());
   }
 }
 
 TEST(TextureContentTest, EveryParticleClipExistsWithFramesInsideTheAtlas) {
-  ASSERT_FALSE(ShippedParticles().empty()) << "no ParticleInfo.txt in " << kTextures;
+  ASSERT_FALSE(ShippedParticles().clips.empty()) << "no ParticleInfo.txt in " << kTextures;
   const std::vector<std::pair<const char*, std::size_t>> needs = {
       {"default", 1}, {"Bubble", 1}, {"Disc", 1},  {"Square", 1},    {"Star", 1},  {"Circle", 1},
       {"Ring", 1},    {"Sphere", 1}, {"Flare", 1}, {"Spark", 1},     {"Explosion", 1}, {"Cloud", 1},
@@ -212,21 +154,28 @@ TEST(TextureContentTest, EveryParticleClipExistsWithFramesInsideTheAtlas) {
       {"Basket1", 6}, {"Basket2", 6}};
   for (const auto& [clip, minFrames] : needs) {
     SCOPED_TRACE(clip);
-    auto it = ShippedParticles().find(clip);
-    ASSERT_NE(it, ShippedParticles().end());
+    auto it = ShippedParticles().clips.find(clip);
+    ASSERT_NE(it, ShippedParticles().clips.end());
     EXPECT_GE(it->second.size(), minFrames);
   }
-  for (const auto& [clip, frames] : ShippedParticles()) {
+  for (const auto& [clip, frames] : ShippedParticles().clips) {
     SCOPED_TRACE(clip);
     for (const ParticleFrame& f : frames) {
-      EXPECT_GE(f.left, 0.0f);
-      EXPECT_GE(f.top, 0.0f);
-      EXPECT_LE(f.right, 1.0f);
-      EXPECT_LE(f.bottom, 1.0f);
-      EXPECT_LT(f.left, f.right);
-      EXPECT_LT(f.top, f.bottom);
+      EXPECT_GE(f.u0, 0.0f);
+      EXPECT_GE(f.v0, 0.0f);
+      EXPECT_LE(f.u1, 1.0f);
+      EXPECT_LE(f.v1, 1.0f);
+      EXPECT_LT(f.u0, f.u1);
+      EXPECT_LT(f.v0, f.v1);
     }
   }
+}
+
+// A reader that stopped early (a stray word where a number is due) would silently
+// drop every texture or clip after it.
+TEST(TextureContentTest, TheReadersReachTheEndOfBothFiles) {
+  EXPECT_EQ(ShippedTextures().textureOrder.size(), CountWord(kTextures / "TextureInfo.txt", "Texturename"));
+  EXPECT_EQ(ShippedParticles().clipOrder.size(), CountWord(kTextures / "ParticleInfo.txt", "Clipname"));
 }
 
 }  // namespace
