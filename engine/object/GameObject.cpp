@@ -60,15 +60,21 @@ void GameObject::Update(float dt) {
 }
 
 void GameObject::Activate() {
-  Object::Activate();
+  // Activating an object that still holds components (activated twice without a
+  // Deactivate) releases them rather than leaving them alive in their pools forever.
+  ReleaseComponents();
   // A reused slot starts clean: nothing of its previous occupant carries over.
   tag = ObjectTag::Default;
-  components.clear();
-  pendingRemovals.clear();
+  Object::Activate();
   transform = AddComponent(TypeNumber::TransformComponent);
 }
 
 void GameObject::Deactivate() {
+  ReleaseComponents();
+  Object::Deactivate();
+}
+
+void GameObject::ReleaseComponents() {
   // Index loop over a live size: a component released here may (through its own
   // Deactivate) add another, which is then released too rather than left behind.
   for (size_t i = 0; i < components.size(); ++i) ReleaseComponent(components[i]);
@@ -77,7 +83,6 @@ void GameObject::Deactivate() {
   // occupants at this object's next Update.
   pendingRemovals.clear();
   transform = nullHandle;
-  Object::Deactivate();
 }
 
 void GameObject::Initialize() {

@@ -63,6 +63,7 @@ class GameObject : public Object {
 
  private:
   void Append(const ObjectHandle& handle);
+  void ReleaseComponents();
 };
 
 }  // namespace TarnEngine

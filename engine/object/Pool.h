@@ -5,6 +5,10 @@
 
 namespace TarnEngine {
 
+// Bytes of pool storage held by every pool that exists right now (start-up memory
+// reports read it).
+inline size_t poolBytesInUse = 0;
+
 // A fixed, contiguous array of `capacity` default-constructed T, built once and never
 // moved, so pointers into it stay valid for the pool's whole life.
 template <typename T>
@@ -14,6 +18,7 @@ class Pool {
       : objects_(static_cast<T*>(::operator new(sizeof(T) * capacity, std::align_val_t{alignof(T)}))),
         capacity_(capacity) {
     for (uint32_t i = 0; i < capacity_; ++i) new (objects_ + i) T();
+    poolBytesInUse += Bytes();
   }
   Pool(const Pool&) = delete;
   Pool& operator=(const Pool&) = delete;
@@ -22,6 +27,7 @@ class Pool {
   ~Pool() {
     for (uint32_t i = capacity_; i > 0; --i) objects_[i - 1].~T();
     ::operator delete(objects_, std::align_val_t{alignof(T)});
+    poolBytesInUse -= Bytes();
   }
 
   uint32_t Capacity() const { return capacity_; }

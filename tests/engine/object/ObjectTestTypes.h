@@ -1,6 +1,7 @@
 #pragma once
 // Small component types and a self-contained object world for the object-model tests.
 // They stand in for the real component classes so these tests need no system.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ class Probe : public Component {
     lastOther = nullptr;
     componentMessages = 0;
     lastComponentMessage = 0;
+    lastAbout = nullHandle;
+    engineMessages = 0;
+    onHandler = nullptr;
   }
   void Deactivate() override {
     ++deactivations;
@@ -53,6 +57,10 @@ class Probe : public Component {
     lastComponentMessage = message.id;
     lastAbout = message.handle;
   }
+  void HandleMessage(const Message& message) override {
+    ++engineMessages;
+    (void)message;
+  }
 
   int handlerCalls = 0;
   int lastHandler = -1;
@@ -61,12 +69,16 @@ class Probe : public Component {
   uint32_t lastComponentMessage = 0;
   ObjectHandle lastAbout = nullHandle;
   int deactivations = 0;
+  int engineMessages = 0;
+  // Runs inside every collision handler call (to act on the owner mid-delivery).
+  void (*onHandler)(Probe& self) = nullptr;
 
  private:
   void Record(int handler, ColliderComponent& other) {
     ++handlerCalls;
     lastHandler = handler;
     lastOther = &other;
+    if (onHandler) onHandler(*this);
   }
 };
 
@@ -78,6 +90,17 @@ class Tiny : public Component {
   const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
 };
 
+// Stand-ins for the other object's box and circle colliders. The real collider classes
+// belong to the collision system; the handlers under test only compare addresses.
+inline ColliderComponent& BoxStandIn(const ObjectHandle&) {
+  alignas(std::max_align_t) static std::byte storage[64];
+  return *reinterpret_cast<ColliderComponent*>(storage);
+}
+inline ColliderComponent& CircleStandIn(const ObjectHandle&) {
+  alignas(std::max_align_t) static std::byte storage[64];
+  return *reinterpret_cast<ColliderComponent*>(storage);
+}
+
 // Pools and factories for the three test types plus 300 game objects, registered for
 // the fixture's life and unregistered when it ends.
 struct ObjectWorld {
@@ -87,7 +110,15 @@ struct ObjectWorld {
     RegisterComponentFactory(probes);
     RegisterComponentFactory(tinies);
     RegisterObjectFactory(objects);
+    colliderResolvers[TypeNumber::BoxCollider] = &BoxStandIn;
+    colliderResolvers[TypeNumber::CircleCollider] = &CircleStandIn;
   }
+  ~ObjectWorld() {
+    colliderResolvers[TypeNumber::BoxCollider] = nullptr;
+    colliderResolvers[TypeNumber::CircleCollider] = nullptr;
+  }
+  ObjectWorld(const ObjectWorld&) = delete;
+  ObjectWorld& operator=(const ObjectWorld&) = delete;
 
   GameObject& NewObject(const char* objectName) { return objects.Get(objects.Create(objectName)); }
 

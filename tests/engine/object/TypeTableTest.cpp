@@ -1,0 +1,128 @@
+// The type-number table, the object tags and the per-type function tables, including
+// their registration by the real systems across several Core lifetimes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Core.h"
+#include "engine/object/PoolCapacities.h"
+#include "tests/engine/object/ObjectTestTypes.h"
+
+namespace TarnEngine::Testing {
+namespace {
+
+TEST(TypeTableTest, NamesAndNumbersRoundTrip) {
+  EXPECT_EQ(componentTypeIds.Count(), 36);
+  for (int32_t number = 0; number < kComponentTypeCount; ++number) {
+    const std::string& name = componentTypeIds.Name(number);
+    ASSERT_FALSE(name.empty()) << number;
+    EXPECT_EQ(componentTypeIds.Lookup(name), number) << name;
+  }
+  struct Case {
+    const char* name;
+    int32_t number;
+  };
+  for (const Case& c : {Case{"GameObject", 0}, Case{"TransformComponent", 1}, Case{"BoxCollider", 6},
+                        Case{"SpawnPoint", 19}, Case{"CreditsScreen", 35}, Case{"transformcomponent", 36},
+                        Case{"Transform", 36}, Case{"", 36}, Case{"TransformComponent ", 36}}) {
+    EXPECT_EQ(componentTypeIds.Lookup(c.name), c.number) << '"' << c.name << '"';
+  }
+  EXPECT_EQ(componentTypeIds.Name(36), "");
+  EXPECT_EQ(componentTypeIds.Name(-1), "");
+}
+
+TEST(TypeTableTest, ObjectTags) {
+  const char* expected[] = {"Default", "Player", "Ball", "Hoop", "Platform", "Switches", "Wall", "UI", "Diaper"};
+  for (int32_t tag = 0; tag < kObjectTagCount; ++tag) EXPECT_EQ(ObjectTagName(tag), expected[tag]);
+  EXPECT_EQ(ObjectTagName(ObjectTag::Diaper), "Diaper");
+  EXPECT_EQ(ObjectTagName(9), "");
+  EXPECT_EQ(ObjectTagName(-1), "");
+}
+
+TEST(TypeTableTest, PoolCapacities) {
+  EXPECT_EQ(PoolCapacity(TypeNumber::TransformComponent), 300u);
+  EXPECT_EQ(PoolCapacity(TypeNumber::ParticleEmitter), 100u);
+  EXPECT_EQ(PoolCapacity(TypeNumber::PlayerController), 10u);
+  EXPECT_EQ(PoolCapacity(TypeNumber::BallIndicator), 2u);
+  EXPECT_EQ(PoolCapacity(TypeNumber::CreditsScreen), 1u);
+  // The types without a factory have no pool of their own.
+  for (int32_t number : {0, 5, 19}) EXPECT_EQ(PoolCapacity(number), 0u) << number;
+  EXPECT_EQ(PoolCapacityOf<GameObject>(), 300u);
+}
+
+bool AllTablesEmptyFor(int32_t number) {
+  const auto t = static_cast<size_t>(number);
+  return !creators[t] && !componentResolvers[t] && !releasers[t] && !logicResolvers[t] && !widgetResolvers[t] &&
+         !menuResolvers[t] && !handleFinders[t];
+}
+
+TEST(TypeTableTest, AFactoryUnregistersWhenItIsDestroyed) {
+  for (int round = 0; round < 3; ++round) {
+    {
+      ObjectWorld world;
+      EXPECT_TRUE(HasCreator(TestTransform::kTypeId));
+      EXPECT_EQ(Pooled<Probe>::Factory(), &world.probes);
+      GameObject& object = world.NewObject("Round");
+      EXPECT_EQ(object.components.size(), 1u);
+    }
+    for (int32_t number : {1, 2, 3}) EXPECT_TRUE(AllTablesEmptyFor(number)) << number;
+    EXPECT_EQ(Pooled<Probe>::Factory(), nullptr);
+    // Typed entry points of an unregistered type degrade to null handles and defaults.
+    EXPECT_TRUE(Pooled<Probe>::Create(DefaultInstance<GameObject>()).IsNull());
+    EXPECT_EQ(&Pooled<Probe>::Resolve(ObjectHandle{2, 0, 0}), &DefaultInstance<Probe>());
+  }
+}
+
+TEST(TypeTableTest, AReplacedRegistrationEndsWithItsFactory) {
+  ObjectWorld world;
+  {
+    Pool<Probe> pool(4);
+    ComponentFactory<Probe> replacement(pool);
+    RegisterComponentFactory(replacement);
+    EXPECT_EQ(Pooled<Probe>::Factory(), &replacement);
+  }
+  // The replacement unregistered itself; the world's factory was not re-bound, so the
+  // type reads as unregistered rather than pointing at a destroyed factory.
+  EXPECT_EQ(Pooled<Probe>::Factory(), nullptr);
+  EXPECT_TRUE(AllTablesEmptyFor(Probe::kTypeId));
+  RegisterComponentFactory(world.probes);
+  EXPECT_FALSE(world.NewObject("Again").AddComponent<Probe>().IsNull());
+}
+
+// Every type a real system registers is created, resolved and released through the
+// tables by its number, reports its own name and number, and is unregistered when its
+// Core goes away; this holds across several Cores in one process.
+TEST(TypeTableTest, TheRealSystemsRegisterEveryPooledTypeOncePerCore) {
+  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
+  for (int round = 0; round < 3; ++round) {
+    {
+      Core engine;
+      Pool<GameObject> objectPool(1);
+      GameObjectFactory objects(objectPool);
+      GameObject& holder = objects.Get(objects.Create("Holder"));
+      for (int32_t number = 1; number < kComponentTypeCount; ++number) {
+        const auto t = static_cast<size_t>(number);
+        if (!creators[t]) {
+          EXPECT_TRUE(AllTablesEmptyFor(number)) << number;
+          continue;
+        }
+        ASSERT_TRUE(componentResolvers[t] && releasers[t] && handleFinders[t]) << number;
+        EXPECT_GT(PoolCapacity(number), 0u) << number;
+        const ObjectHandle handle = holder.AddComponent(number);
+        ASSERT_FALSE(handle.IsNull()) << number;
+        Component& component = componentResolvers[t](handle);
+        EXPECT_EQ(component.GetTypeId(), number);
+        EXPECT_EQ(component.GetTypeName(), componentTypeIds.Name(number));
+        EXPECT_EQ(component.GetHandle(), handle);
+        EXPECT_EQ(component.owner, &holder);
+      }
+      objects.Release(objects.HandleOf(holder));
+    }
+    for (int32_t number = 0; number < kComponentTypeCount; ++number) {
+      EXPECT_TRUE(AllTablesEmptyFor(number)) << "round " << round << " type " << number;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace TarnEngine::Testing
