@@ -1,0 +1,157 @@
+// No heap allocation after start-up: a few hundred frames of creating, messaging and
+// removing components and game objects, with every allocation in the process counted.
+//
+// The global operator new of the test binary is replaced here. AddressSanitizer brings
+// its own allocator and must keep it, so under the sanitizer the replacement is left
+// out and the test is skipped.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/engine/object/ObjectTestTypes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARN_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARN_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TARN_COUNT_ALLOCATIONS
+#define TARN_COUNT_ALLOCATIONS 1
+#endif
+
+#if TARN_COUNT_ALLOCATIONS
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<size_t> allocations{0};
+
+void* Allocate(std::size_t size, std::size_t alignment) noexcept {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (size == 0) size = 1;
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+  void* p = nullptr;
+  return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
+}
+
+void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
+  if (void* p = Allocate(size, alignment)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<size_t>(a)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, static_cast<size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, static_cast<size_t>(a));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
+
+namespace TarnEngine::Testing {
+namespace {
+
+constexpr int kFrames = 400;
+constexpr int kSpawnsPerFrame = 3;
+constexpr int kSpawnLifetime = 20;  // frames
+
+// One frame of a busy scene: spawn objects with components, message them, queue
+// removals, flush them in the objects' updates, and retire the oldest spawns.
+struct BusyScene {
+  ObjectWorld world;
+  ObjectHandle spawned[kSpawnLifetime][kSpawnsPerFrame];
+
+  BusyScene() {
+    for (auto& row : spawned) {
+      for (auto& handle : row) handle = nullHandle;
+    }
+    // The fixed part of the scene, built at start-up.
+    for (int i = 0; i < 40; ++i) {
+      GameObject& object = world.NewObject("Fixed");
+      object.AddComponent<Probe>();
+    }
+  }
+
+  void Frame(int frame) {
+    const int slot = frame % kSpawnLifetime;
+    for (ObjectHandle& old : spawned[slot]) {
+      if (!old.IsNull()) world.objects.Release(old);
+      old = nullHandle;
+    }
+    for (ObjectHandle& handle : spawned[slot]) {
+      handle = world.objects.Create("Spawn");
+      GameObject& object = world.objects.Get(handle);
+      object.AddComponent(TypeNumber::PhysicsComponent);
+      object.AddComponent<Probe>();
+      object.AddComponent<Tiny>();  // the tiny pool is full most of the time
+    }
+
+    for (GameObject& object : world.objectPool) {
+      if (!object.IsAlive()) continue;
+      Probe& probe = object.GetComponent<Probe>();
+      probe.SendComponentMessage(ComponentMessage(MessageType::Created, probe.GetHandle()));
+      const uint32_t id = ToId(MessageType::OnCollisionEnter) + static_cast<uint32_t>(frame % 6);
+      object.SendCollisionMessage(CollisionMessage(id, ObjectHandle{TypeNumber::BoxCollider, 1, 0}));
+      object.SendMessage(Message(MessageType::Play));
+      // Every few frames a component leaves and another takes its place.
+      if (frame % 4 == 0) {
+        probe.RemoveComponent();
+        object.AddComponent<Probe>();
+      }
+    }
+    // The scene's per-frame object step carries out the removals.
+    for (GameObject& object : world.objectPool) {
+      if (object.IsAlive()) object.Update(1.0f / 60.0f);
+    }
+  }
+};
+
+TEST(AllocationTest, FramesThatCreateRemoveAndMessageComponentsDoNotAllocate) {
+#if !TARN_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocation counting is left out under AddressSanitizer";
+#else
+  BusyScene scene;
+  // A warm-up frame is not needed: everything the frames use exists already.
+  allocations = 0;
+  counting = true;
+  for (int frame = 0; frame < kFrames; ++frame) scene.Frame(frame);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0u);
+
+  // The frames did real work.
+  EXPECT_GT(scene.world.probes.LiveCount(), 40u);
+  EXPECT_EQ(scene.world.objects.LiveCount(), 40u + kSpawnLifetime * kSpawnsPerFrame);
+  EXPECT_EQ(scene.world.tinies.LiveCount(), 2u);
+
+  // The counter itself works.
+  counting = true;
+  // Called directly, not through a new-expression, so the compiler may not elide it.
+  void* block = ::operator new(sizeof(int));
+  counting = false;
+  ::operator delete(block);
+  EXPECT_EQ(allocations.load(), 1u);
+#endif
+}
+
+}  // namespace
+}  // namespace TarnEngine::Testing
