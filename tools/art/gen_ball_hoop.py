@@ -9,7 +9,7 @@ import math
 import cairo
 
 import common
-from common import OUTLINE, BALL, hexc, lighten, darken, with_alpha
+from common import OUTLINE, BALL, hexc, darken, with_alpha
 
 # --------------------------------------------------------------------------
 # [ball]

@@ -213,7 +213,8 @@ def jump(b, i, n):
     hands = []
     for k in (0, 1):
         sh = Pose.local(p, (b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
-        a = math.pi * (0.8 if k else 0.62) + 0.22 * math.sin(2 * math.pi * p.u + (0 if k else 1.6))
+        # Front arm thrust forward, back arm flung up behind: the face stays clear.
+        a = (0.5 * math.pi if k else -0.75 * math.pi) + 0.18 * math.sin(2 * math.pi * p.u + (0 if k else 1.6))
         hands.append(add(sh, rot((0, b.arm * 0.92), -a)))
     p.flow = (-0.4, 1.0)
     return p.finish(b, feet, hands, [0.5, -0.5])
@@ -228,11 +229,11 @@ def dive(b, i, n, head_size=24):
     d = (math.sin(p.lean), -math.cos(p.lean))
     # Centre the body (feet to head top) in the frame.
     mid = (b.torso + head_size - 0.9 * b.leg) / 2
-    p.hip = (CENTRE - mid * d[0], CENTRE + 4 - mid * d[1])
+    p.hip = (CENTRE + 6 - mid * d[0], CENTRE + 10 - mid * d[1])
     p.head_tilt = -0.25
     feet = []
     for k in (0, 1):
-        a = p.lean + math.pi + (0.22 if k == 0 else -0.05) + 0.07 * w * (1 if k else -1)
+        a = p.lean + math.pi + (0.22 if k == 0 else -0.05) + 0.16 * w * (1 if k else -1)
         reach = b.leg * (0.97 if k == 0 else 0.8)
         feet.append(add(p.hip, rot((0, -reach), a)))
     hands = []
@@ -245,25 +246,27 @@ def dive(b, i, n, head_size=24):
 
 
 def climbing(b, i, n):
+    """Hands and feet on a wall just ahead: one arm stretches up while the
+    other pulls at shoulder height, one knee high, the other leg pushing."""
     p = Pose("Climbing", i, n)
     u = p.u
-    wall = CENTRE + b.leg * 0.55 + 6
-    rise = 3 * math.sin(2 * math.pi * u)
-    p.hip = (CENTRE - 2, GROUND - stand_height(b) - 6 + rise)
-    p.lean = 0.12
-    p.head_tilt = -0.35
+    wall = CENTRE + 24
+    rise = 4 * math.sin(2 * math.pi * u)
+    p.hip = (CENTRE - 4, GROUND - stand_height(b) - 8 + rise)
+    p.lean = 0.1
+    p.head_tilt = -0.3
     p.airborne = True
     feet, hands = [], []
     for k in (0, 1):
-        ph = 2 * math.pi * u + (0 if k else math.pi)
-        feet.append((wall - 4, GROUND - 4 - b.leg * (0.25 + 0.2 * (0.5 + 0.5 * math.sin(ph)))))
+        # 0 = foot low and pushing, 1 = knee up; the two legs trade places.
+        up = 0.5 + 0.5 * math.sin(2 * math.pi * u + (0 if k else math.pi))
+        feet.append((wall - 3 - 6 * (1 - up), p.hip[1] + b.leg * (0.9 - 0.55 * up)))
     for k in (0, 1):
-        ph = 2 * math.pi * u + (math.pi if k else 0)
-        sh = Pose.local(p, (b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
-        reach = 0.5 + 0.5 * math.sin(ph)
-        hands.append((wall - 2, sh[1] - b.arm * (0.25 + 0.6 * reach)))
+        up = 0.5 + 0.5 * math.sin(2 * math.pi * u + (math.pi if k else 0))
+        sh = p.local((b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
+        hands.append((wall, sh[1] - b.arm * (0.1 + 0.85 * up)))
     p.flow = (-0.7, 0.7)
-    return p.finish(b, feet, hands, [-0.6, -0.6])
+    return p.finish(b, feet, hands, [-0.5, -0.5])
 
 
 POSERS = {"idle": idle, "walk": walk, "jump": jump, "dive": dive, "Climbing": climbing}
