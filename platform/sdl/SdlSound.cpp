@@ -9,6 +9,7 @@
 // only thing that callback touches.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,35 @@ int ToMixVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// ALSA prints its own diagnostics to stderr when it finds no card, eight lines before
+// SDL even reports the failure. The game says once that it plays without sound, so
+// ALSA's error handler is muted while the device opens. libasound is looked up at run
+// time, as SDL itself loads it; without it there is nothing to mute.
+class QuietAlsa {
+ public:
+  QuietAlsa() {
+    library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (library_ == nullptr) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_ != nullptr) setHandler_(&Ignore);
+  }
+  ~QuietAlsa() {
+    // A null handler restores ALSA's default reporting.
+    if (setHandler_ != nullptr) setHandler_(nullptr);
+    if (library_ != nullptr) dlclose(library_);
+  }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
 class SdlSound final : public Sound {
  public:
   ~SdlSound() override { Close(); }
@@ -56,7 +86,12 @@ class SdlSound final : public Sound {
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       forcedDummy = true;
     }
-    if (!TryOpen()) {
+    bool opened = false;
+    {
+      QuietAlsa quiet;
+      opened = TryOpen();
+    }
+    if (!opened) {
       const std::string reason = SDL_GetError();
       // With no sound card SDL settles on ALSA and the open fails; the dummy driver
       // mixes into nothing at real-time pace, so the game runs on as if it had sound.
