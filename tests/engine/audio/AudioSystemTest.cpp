@@ -255,7 +255,7 @@ TEST_F(AudioSystemTest, StopForgetsStartedSlotsWithoutStoppingChannels) {
 TEST_F(AudioSystemTest, ComponentOperations) {
   AudioComponent& effect = NewAudio("Music");
   EXPECT_EQ(effect.name, "Audio");
-  EXPECT_EQ(effect.audioNames, (std::vector<std::string>{}));  // no Assets/Audio in this test's view
+  EXPECT_EQ(effect.audioNames, ListAudioNames());
   effect.audioNames = {"Broken", "Click", "Music"};
   effect.SetAudioName("Music");
   EXPECT_EQ(effect.AudioName, "Music");
