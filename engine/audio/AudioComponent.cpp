@@ -4,9 +4,30 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/TempShims.h"
+#include "engine/serialization/AssetRegistry.h"
+#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
+
+void AudioComponent::Write(Serializer& serializer) {
+  Component::Write(serializer);
+  WriteBool(serializer, "IsMuted", IsMuted);
+  WriteBool(serializer, "IsPlaying", IsPlaying);
+  WriteBool(serializer, "IsLooping", IsLooping);
+  WriteString(serializer, "AudioName", AudioName);
+  WriteFloat(serializer, "AudioVolume", AudioVolume);
+  WriteBool(serializer, "IsBGM", IsBGM);
+}
+
+void AudioComponent::Read(Serializer& serializer) {
+  Component::Read(serializer);
+  ReadBool(serializer, "IsMuted", IsMuted);
+  ReadBool(serializer, "IsPlaying", IsPlaying);
+  ReadBool(serializer, "IsLooping", IsLooping);
+  ReadString(serializer, "AudioName", AudioName);
+  ReadFloat(serializer, "AudioVolume", AudioVolume);
+  ReadBool(serializer, "IsBGM", IsBGM);
+}
 
 void AudioComponent::Activate() {
   Component::Activate();

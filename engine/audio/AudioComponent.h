@@ -17,6 +17,9 @@ class AudioComponent final : public Component {
   // Volumes at or below this (the float epsilon) count as muted.
   static constexpr float kMuteThreshold = 1.1920929e-7f;
 
+  // "IsMuted", "IsPlaying", "IsLooping", "AudioName", "AudioVolume", "IsBGM".
+  void Write(Serializer& serializer) override;
+  void Read(Serializer& serializer) override;
   void Activate() override;
   // Silences and pauses the channel before the slot is freed.
   void Deactivate() override;

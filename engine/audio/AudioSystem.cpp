@@ -3,7 +3,8 @@
 #include "app/AppState.h"
 #include "engine/object/Message.h"
 #include "engine/object/NamedActions.h"
-#include "engine/audio/TempShims.h"
+#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/serialization/AssetRegistry.h"
 
 namespace TarnEngine {
 
@@ -125,7 +126,7 @@ void AudioSystem::HandleMessage(const Message& message) {
 
 void AudioSystem::Update(float dt) {
   (void)dt;
-  if (!scenePlaying) return;
+  if (!pendingScene::scenePlaying) return;
   sound_->Update();
   for (uint32_t i = 0; i < kPoolSize; ++i) {
     if (pool_[i].IsAlive()) Step(i, pool_[i]);

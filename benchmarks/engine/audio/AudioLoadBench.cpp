@@ -9,7 +9,8 @@
 
 #include "app/Core.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/TempShims.h"
+#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/serialization/AssetRegistry.h"
 #include "engine/object/GameObject.h"
 
 using namespace TarnEngine;
@@ -70,9 +71,9 @@ static void BM_AudioUpdateFullPool(benchmark::State& state) {
     speaker.IsLooping = true;
     speaker.IsPlaying = true;
   }
-  scenePlaying = true;
+  pendingScene::scenePlaying = true;
   core.audio->Update(0.0f);
   for (auto _ : state) core.audio->Update(1.0f / 60.0f);
-  scenePlaying = false;
+  pendingScene::scenePlaying = false;
 }
 BENCHMARK(BM_AudioUpdateFullPool)->Unit(benchmark::kMicrosecond);

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "app/Core.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/NamedActions.h"
-#include "engine/audio/TempShims.h"
+#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/serialization/AssetRegistry.h"
+#include "engine/serialization/Serializer.h"
 #include "platform/null/RecordingSound.h"
 
 namespace TarnEngine {
@@ -39,10 +42,10 @@ class AudioSystemTest : public ::testing::Test {
     });
     audio->Initialize();
     audio->LoadSounds(folder);
-    scenePlaying = true;
+    pendingScene::scenePlaying = true;
   }
   void TearDown() override {
-    scenePlaying = false;
+    pendingScene::scenePlaying = false;
     engine.reset();
   }
 
@@ -162,7 +165,7 @@ TEST_F(AudioSystemTest, AOneShotClearsIsPlayingAfterItEndsAndCanBePlayedAgainAtO
 }
 
 TEST_F(AudioSystemTest, RequestsWaitWhileNoScenePlays) {
-  scenePlaying = false;
+  pendingScene::scenePlaying = false;
   AudioComponent& effect = NewAudio("Click");
   effect.Play(1.0f);
   for (int i = 0; i < 3; ++i) Update();
@@ -170,7 +173,7 @@ TEST_F(AudioSystemTest, RequestsWaitWhileNoScenePlays) {
   EXPECT_EQ(sound->updates, 0);
   EXPECT_TRUE(effect.IsPlaying);
 
-  scenePlaying = true;
+  pendingScene::scenePlaying = true;
   Update();
   EXPECT_EQ(sound->updates, 1);
   EXPECT_EQ(sound->Count("PlayPaused"), 1u);
@@ -282,6 +285,28 @@ TEST_F(AudioSystemTest, ComponentOperations) {
   EXPECT_FALSE(copy.IsLooping);
   EXPECT_FALSE(copy.IsBGM);
   EXPECT_TRUE(copy.channel.Empty());
+}
+
+TEST_F(AudioSystemTest, KeysAreWrittenAndReadInTheirFixedOrder) {
+  AudioComponent& music = NewMusic(0.5f);
+  std::ostringstream out;
+  Serializer writer(out);
+  music.Write(writer);
+  EXPECT_EQ(out.str(),
+            "\nComponent AudioComponent\nIsMuted 0\nIsPlaying 1\nIsLooping 1\nAudioName Music"
+            "\nAudioVolume 0.5\nIsBGM 1");
+
+  // The scene reader has taken the header; the component reads its keys.
+  std::istringstream in("IsMuted 1\nIsPlaying 0\nIsLooping 0\nAudioName Menu Theme\nAudioVolume 0.25\nIsBGM 0\n");
+  Serializer reader(in);
+  AudioComponent& loaded = NewAudio("");
+  loaded.Read(reader);
+  EXPECT_TRUE(loaded.IsMuted);
+  EXPECT_FALSE(loaded.IsPlaying);
+  EXPECT_FALSE(loaded.IsLooping);
+  EXPECT_EQ(loaded.AudioName, "Menu Theme");
+  EXPECT_FLOAT_EQ(loaded.AudioVolume, 0.25f);
+  EXPECT_FALSE(loaded.IsBGM);
 }
 
 }  // namespace

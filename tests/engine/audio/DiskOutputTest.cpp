@@ -17,7 +17,7 @@
 
 #include "app/Core.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/TempShims.h"
+#include "engine/audio/ScenePlayingFlag.h"
 #include "engine/object/GameObject.h"
 #include "tests/engine/audio/ToneFile.h"
 
@@ -81,7 +81,7 @@ TEST(DiskOutputTest, APlayedSoundReachesTheOutputAtItsVolumeAndStopsWhenWithdraw
     AudioComponent& speaker = Pooled<AudioComponent>::Resolve(owner.AddComponent<AudioComponent>());
     speaker.SetAudioName("Tone");
     speaker.Play(0.8f);
-    scenePlaying = true;
+    pendingScene::scenePlaying = true;
     audio->Update(0.0f);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     audio->Update(0.0f);
@@ -89,7 +89,7 @@ TEST(DiskOutputTest, APlayedSoundReachesTheOutputAtItsVolumeAndStopsWhenWithdraw
     speaker.IsPlaying = false;
     audio->Update(0.0f);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    scenePlaying = false;
+    pendingScene::scenePlaying = false;
     audio->Shutdown();
   }
   std::filesystem::current_path(previousDirectory);
