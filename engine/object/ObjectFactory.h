@@ -7,6 +7,21 @@
 // [SECTION] GameObjectFactory- Create by name (owned by a scene)
 // [SECTION] Pooled<T>        - typed entry points bound to T's single factory
 // [SECTION] Registration     - filling the per-type tables from a system constructor
+//
+// An owning system keeps the pool and the factory as members (pool first) and registers
+// the factory in its constructor:
+//
+//   Pool<TransformComponent> transformPool{PoolCapacityOf<TransformComponent>()};
+//   ComponentFactory<TransformComponent> transforms{transformPool};
+//   ...
+//   TransformSystem::TransformSystem(Core& core) : System(core) {
+//     RegisterComponentFactory(transforms);
+//   }
+//
+// Behaviours also call RegisterLogicResolver<T>() (widgets RegisterWidgetResolver<T>(),
+// menus RegisterMenuResolver<T>(), colliders RegisterColliderResolver<T>()). When the
+// system is destroyed the factory empties its table entries, so the next Core registers
+// afresh. Systems walk their pool (`for (T& c : transformPool) if (c.IsAlive()) ...`).
 #include <cassert>
 #include <cstdint>
 #include <string_view>
@@ -233,6 +248,7 @@ void RegisterColliderResolver() {
 // objects).
 template <typename T>
 void RegisterObjectFactory(ObjectFactory<T>& factory) {
+  static_assert(!std::is_base_of_v<Component, T>, "components register a ComponentFactory");
   Pooled<T>::Bind(&factory);
 }
 
