@@ -15,7 +15,8 @@ class ColliderComponent;
 // handles, and keeps a pointer to the game object that owns it.
 //
 // Every concrete component class declares its type number and the two identity slots;
-// TARN_COMPONENT_TYPE(ClassName) does it from the type table.
+// TARN_COMPONENT_TYPE(TypeName) does it from the type table, where TypeName is the
+// class's entry in TypeNumber (e.g. `TARN_COMPONENT_TYPE(BoxCollider);`).
 class Component : public Object {
  public:
   // Slots 0-1: the component header / the type's keys.
@@ -63,8 +64,8 @@ class Component : public Object {
 }  // namespace TarnEngine
 
 // Declares a concrete component's type number and identity slots from the type table.
-#define TARN_COMPONENT_TYPE(ClassName)                                                      \
-  static constexpr int32_t kTypeId = ::TarnEngine::TypeNumber::ClassName;                   \
+#define TARN_COMPONENT_TYPE(TypeName)                                                       \
+  static constexpr int32_t kTypeId = ::TarnEngine::TypeNumber::TypeName;                    \
   int32_t GetTypeId() const override { return kTypeId; }                                    \
   const std::string& GetTypeName() const override {                                         \
     return ::TarnEngine::ComponentTypeName(kTypeId);                                        \

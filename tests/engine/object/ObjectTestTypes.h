@@ -82,12 +82,11 @@ class Probe : public Component {
   }
 };
 
-// A third type with a tiny pool, under type number 3.
+// A third type with a tiny pool, under type number 3 (declared the way real component
+// classes declare theirs).
 class Tiny : public Component {
  public:
-  static constexpr int32_t kTypeId = TypeNumber::GraphicsComponent;
-  int32_t GetTypeId() const override { return kTypeId; }
-  const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
+  TARN_COMPONENT_TYPE(GraphicsComponent);
 };
 
 // Stand-ins for the other object's box and circle colliders. The real collider classes
