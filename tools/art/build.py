@@ -18,8 +18,8 @@ its particle clips. build.py then
      columns then rows, then its clips in the order the generator added them,
   3. writes `ParticleInfo.txt` from the particle clips (texture coordinates
      left, top, right, bottom of each frame),
-  4. renders `docs/art/contact-sheet.png` and a GIF for every texture that
-     asks for a preview (see preview.py).
+  4. renders `docs/art/contact-sheet.png`, `docs/art/lineup.png` and a GIF
+     for every texture that asks for a preview (see preview.py).
 
 Texture names must be unique across all modules; a clash stops the build.
 To add a generator: create `gen_<thing>.py` with `generate(out_dir)` and add
@@ -144,6 +144,7 @@ def main(argv=None):
         os.makedirs(args.docs, exist_ok=True)
         if args.only is None:
             preview.contact_sheet(textures, os.path.join(args.docs, "contact-sheet.png"))
+            preview.lineup(textures, os.path.join(args.docs, "lineup.png"))
         preview.gifs(textures, args.docs)
     print("art: done in %.1f s" % (time.time() - started))
 

@@ -244,29 +244,33 @@ def hoop_fire(ctx, w, h, i, n):
     ball = (HOOP / 2, RIM_Y - 40 + 70 * min(1, t / 0.3), 17) if t < 0.32 else None
     hot = common.mix(RIM, hexc("#ffb000"), env)
     r = common.rng("fire%d" % i)
-    # Flames behind the rim.
-    def flames(scale_y, colour, width_k):
+    # Flames rise from the whole rim: a layer behind the net and a lower,
+    # brighter layer in front of it.
+    def flames(scale_y, colour, width_k, base_y, count=9):
         ctx.new_path()
-        for f in range(9):
-            x = HOOP / 2 - RIM_RX + f * RIM_RX * 2 / 8
-            hgt = (26 + 26 * r.random()) * scale_y * env * (1 - abs(f - 4) / 7)
-            ctx.move_to(x - 8 * width_k, RIM_Y + 2)
-            ctx.curve_to(x - 6 * width_k, RIM_Y - hgt * 0.5, x + r.uniform(-6, 6), RIM_Y - hgt * 0.7, x + r.uniform(-3, 3), RIM_Y - hgt)
-            ctx.curve_to(x + 4, RIM_Y - hgt * 0.6, x + 7 * width_k, RIM_Y - hgt * 0.3, x + 8 * width_k, RIM_Y + 2)
+        for f in range(count):
+            x = HOOP / 2 - RIM_RX + f * RIM_RX * 2 / (count - 1)
+            hgt = (34 + 34 * r.random()) * scale_y * env * (1 - abs(f - (count - 1) / 2) / (count + 1))
+            ctx.move_to(x - 9 * width_k, base_y)
+            ctx.curve_to(x - 7 * width_k, base_y - hgt * 0.5, x + r.uniform(-7, 7), base_y - hgt * 0.7, x + r.uniform(-4, 4), base_y - hgt)
+            ctx.curve_to(x + 5, base_y - hgt * 0.6, x + 8 * width_k, base_y - hgt * 0.3, x + 9 * width_k, base_y)
             ctx.close_path()
         common.set_colour(ctx, colour)
         ctx.fill()
     draw_board(ctx, env * 0.5, 0)
     if env > 0.02:
-        common.glow(ctx, HOOP / 2, RIM_Y - 10, 80, hexc("#ff6a00"), env)
-        flames(1.0, hexc("#ff3d00", 0.95), 1.0)
-        flames(0.7, hexc("#ff9a1a", 0.95), 0.8)
-        flames(0.4, hexc("#fff06a", 0.95), 0.6)
+        common.glow(ctx, HOOP / 2, RIM_Y - 14, 80, hexc("#ff6a00"), env)
+        flames(1.0, hexc("#ff3d00", 0.95), 1.1, RIM_Y - 2)
+        flames(0.72, hexc("#ff9a1a", 0.95), 0.85, RIM_Y - 2)
+        flames(0.42, hexc("#fff06a", 0.95), 0.6, RIM_Y - 2)
     draw_rim(ctx, "back", hot)
     if ball is not None:
         draw_ball(ctx, ball[0], ball[1], ball[2], 2.6, glow_strength=0.5)
     draw_net(ctx, sway=3 * math.sin(5 * math.pi * t), stretch=1.0 + 0.1 * env, burn=env)
     draw_rim(ctx, "front", hot, env)
+    if env > 0.02:
+        flames(0.45, hexc("#ff6a00", 0.85), 0.9, RIM_Y + RIM_RY, 7)
+        flames(0.25, hexc("#ffe14d", 0.9), 0.6, RIM_Y + RIM_RY, 7)
     # Embers rising.
     er = common.rng("embers")
     for s in range(12):

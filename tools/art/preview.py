@@ -4,6 +4,7 @@ contact_sheet(textures, path): one card per texture, sorted by name, with
 its picture on a checkerboard, its name, grid, size and clips.
 gifs(textures, docs_dir): for every texture whose `preview` lists clips,
 `<docs_dir>/<name>.gif` plays those clips side by side (ImageMagick).
+lineup(textures, path): the characters at game scale on each level palette.
 """
 
 import math
@@ -172,3 +173,49 @@ def gifs(textures, docs_dir):
             subprocess.run([convert, "-delay", str(delay), "-loop", "0"] + names +
                            ["-dither", "None", "-layers", "Optimize", out], check=True)
     print("art: %d GIF previews" % len(wanted))
+
+
+LINEUP = ["AuntieAni", "GrannyAni", "MolemanAni", "FishermanAni", "ScarletAni", "DischargeAni",
+          "AlpacaAni", "OPManAni", "RandomAni"]
+
+
+def lineup(textures, path):
+    """Frame 0 of each character's idle clip at one texel per pixel, on a
+    backdrop of each level theme, with the two name tags under the first two."""
+    by_name = {t.name: t for t in textures}
+    chars = [by_name[n] for n in LINEUP if n in by_name]
+    if not chars:
+        return
+    step, band = 140, 210
+    width = step * len(chars) + 20
+    themes = list(common.THEMES.items())
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, width, band * len(themes))
+    ctx = cairo.Context(surface)
+    tags = [by_name.get("PlayerTag1"), by_name.get("PlayerTag2")]
+    for row, (theme, pal) in enumerate(themes):
+        y0 = row * band
+        common.vertical_gradient(ctx, 0, y0, width, band, [(0, pal["sky"]), (1, pal["deep"])])
+        ground = y0 + 160
+        common.vertical_gradient(ctx, 0, ground, width, band - 160, [(0, pal["rock_light"]), (0.25, pal["rock"]), (1, pal["rock"])])
+        common.outlined_text(ctx, theme, 12, y0 + 26, 18, fill=common.WHITE, align="left", width=4)
+        for k, tex in enumerate(chars):
+            x = 10 + k * step + (step - tex.frame_w) / 2
+            ctx.save()
+            ctx.rectangle(x, ground - tex.frame_h + 4, tex.frame_w, tex.frame_h)
+            ctx.clip()
+            ctx.set_source_surface(tex.surface, x, ground - tex.frame_h + 4)
+            ctx.paint()
+            ctx.restore()
+            tag = tags[k] if k < 2 else None
+            if tag is not None:
+                # Frame 3 of a tag is the "skill ready" picture.
+                fx, fy = tag.cell_origin(3)
+                tx, ty = 10 + k * step + (step - tag.frame_w) / 2, ground + 8
+                ctx.save()
+                ctx.rectangle(tx, ty, tag.frame_w, tag.frame_h)
+                ctx.clip()
+                ctx.set_source_surface(tag.surface, tx - fx, ty - fy)
+                ctx.paint()
+                ctx.restore()
+    size = common.write_png(surface, path)
+    print("art: lineup %dx%d, %.2f MB" % (width, band * len(themes), size / 1e6))
