@@ -53,6 +53,10 @@ int Application::Init() {
     return 1;
   }
   app.window = &window_;
+  if (!input.Startup(options_.inputPath, options_.recordPath, error)) {
+    Platform::ShowErrorMessage("Could not start input: " + error, !options_.headless);
+    return 1;
+  }
   window_.SetCursorVisible(app.cursorVisible);
   // A newly shown window is the active one; headless and test windows may never get a
   // focus event, so start focused unless the window system says otherwise later.
@@ -88,6 +92,7 @@ int Application::Run() {
       }
       HandleEvent(event);
     }
+    input.BeginFrame();
     const float dt = NextDt();
     ++app.frame;
     if (core_.updatesEnabled) {
