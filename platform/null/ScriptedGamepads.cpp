@@ -19,7 +19,7 @@ bool ScriptedGamepads::Poll(uint32_t pad, GamepadState& state) {
 }
 
 void ScriptedGamepads::SetVibration(uint32_t pad, uint16_t left, uint16_t right) {
-  vibration.push_back({pad, left, right});
+  vibration->push_back({pad, left, right});
 }
 
 }  // namespace TarnEngine::Platform

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Gamepad.h"
@@ -28,7 +29,8 @@ class ScriptedGamepads final : public GamepadDevices {
   // What each pad number answers; a pad that is not plugged fails its poll.
   std::array<bool, kMaxGamepads> plugged{};
   std::array<GamepadState, kMaxGamepads> states{};
-  std::vector<VibrationCommand> vibration;
+  // Shared so that a test can still read it after the input layer let go of the pads.
+  std::shared_ptr<std::vector<VibrationCommand>> vibration = std::make_shared<std::vector<VibrationCommand>>();
   std::vector<int32_t> added;
   std::vector<int32_t> removed;
   bool failStartup = false;
