@@ -161,7 +161,8 @@ def idle(b, i, n):
         sh = Pose.local(p, (b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
         sway = (0.18 if k else -0.12) + breath * 0.05
         hands.append(add(sh, rot((0, b.arm * 0.92), -sway)))
-    p.flow = (-0.6, 0.2 + 0.2 * breath)
+    # Loose cloth hangs and sways a little in a light breeze.
+    p.flow = (-0.55 - 0.1 * breath, 0.85)
     return p.finish(b, feet, hands)
 
 
