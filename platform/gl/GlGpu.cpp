@@ -1,0 +1,746 @@
+// The OpenGL 3.3 core backend of the GPU interface, on SDL's GL context.
+//
+// [SECTION] Object table      every GPU object lives in one table; a handle is its index + 1
+// [SECTION] Device and targets  context, the back buffer (an offscreen framebuffer) and present
+// [SECTION] States and resources
+// [SECTION] Binding and drawing  states are applied when bound; programs link per shader pair
+//
+// The back buffer is a framebuffer object of our own: the frame renders into it and
+// Present copies it to the window. It keeps its content after Present, so screenshots read
+// the finished frame at any time, even from a hidden or covered window.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/Gpu.h"
+#include "platform/Window.h"
+
+namespace TarnEngine::Platform {
+namespace {
+
+// Constant slots of the pixel stage use uniform-block bindings from here up, so the two
+// stages' slot numbers never meet.
+constexpr GLuint kPixelSlotBase = 8;
+constexpr uint32_t kMaxTextureSlots = 4;
+
+GLenum ToGl(CompareFunc f) {
+  switch (f) {
+    case CompareFunc::Never: return GL_NEVER;
+    case CompareFunc::Less: return GL_LESS;
+    case CompareFunc::Equal: return GL_EQUAL;
+    case CompareFunc::LessEqual: return GL_LEQUAL;
+    case CompareFunc::Greater: return GL_GREATER;
+    case CompareFunc::NotEqual: return GL_NOTEQUAL;
+    case CompareFunc::GreaterEqual: return GL_GEQUAL;
+    case CompareFunc::Always: return GL_ALWAYS;
+  }
+  return GL_ALWAYS;
+}
+
+GLenum ToGl(StencilOp op) {
+  switch (op) {
+    case StencilOp::Keep: return GL_KEEP;
+    case StencilOp::Zero: return GL_ZERO;
+    case StencilOp::Replace: return GL_REPLACE;
+    case StencilOp::IncrementClamp: return GL_INCR;
+    case StencilOp::DecrementClamp: return GL_DECR;
+    case StencilOp::Invert: return GL_INVERT;
+    case StencilOp::IncrementWrap: return GL_INCR_WRAP;
+    case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+  }
+  return GL_KEEP;
+}
+
+GLenum ToGl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DestAlpha: return GL_DST_ALPHA;
+    case BlendFactor::InvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::SrcColor: return GL_SRC_COLOR;
+    case BlendFactor::InvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+  }
+  return GL_ONE;
+}
+
+GLenum ToGl(BlendOp op) {
+  switch (op) {
+    case BlendOp::Add: return GL_FUNC_ADD;
+    case BlendOp::Subtract: return GL_FUNC_SUBTRACT;
+    case BlendOp::ReverseSubtract: return GL_FUNC_REVERSE_SUBTRACT;
+    case BlendOp::Min: return GL_MIN;
+    case BlendOp::Max: return GL_MAX;
+  }
+  return GL_FUNC_ADD;
+}
+
+GLenum ToGl(BufferUse use) {
+  switch (use) {
+    case BufferUse::Vertex: return GL_ARRAY_BUFFER;
+    case BufferUse::Index: return GL_ELEMENT_ARRAY_BUFFER;
+    case BufferUse::Constant: return GL_UNIFORM_BUFFER;
+  }
+  return GL_ARRAY_BUFFER;
+}
+
+// Drains the GL error queue; true when it was empty.
+bool NoGlError() {
+  bool ok = true;
+  while (glGetError() != GL_NO_ERROR) ok = false;
+  return ok;
+}
+
+class GlGpu final : public Gpu {
+ public:
+  ~GlGpu() override { DestroyDevice(); }
+
+  // [SECTION] Device and targets
+
+  bool VerifyCpuSupport() override {
+#if defined(__x86_64__) || defined(__i386__)
+    return SDL_HasSSE() && SDL_HasSSE2();
+#else
+    return true;
+#endif
+  }
+
+  bool CreateDevice(Window& window, int32_t width, int32_t height, bool vsync, std::string& error) override {
+    if (context_ != nullptr) return true;
+    window_ = static_cast<SDL_Window*>(window.NativeHandle());
+    if (window_ == nullptr || !window.SupportsOpenGL()) {
+      error = "the window has no OpenGL surface";
+      return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+      error = SDL_GetError();
+      SDL_GL_DeleteContext(context_);
+      context_ = nullptr;
+      return false;
+    }
+    // Adaptive vsync where the driver has it, plain vsync otherwise. The frame pacer
+    // holds the rate either way: some drivers accept the interval and do not wait.
+    if (vsync) {
+      if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+      SDL_GL_SetSwapInterval(0);
+    }
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    glGenVertexArrays(1, &vao_);
+    // The one vertex array stays bound for the context's life; core profile draws need one.
+    glBindVertexArray(vao_);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    NoGlError();
+    return true;
+  }
+
+  bool CreateColorTarget(std::string& error) override {
+    if (context_ == nullptr) return Fail(error, "no device");
+    if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
+    if (colorTarget_ == 0) glGenRenderbuffers(1, &colorTarget_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorTarget_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorTarget_);
+    if (!NoGlError()) return Fail(error, "could not allocate the colour target");
+    return true;
+  }
+
+  bool CreateDepthTarget(std::string& error) override {
+    if (framebuffer_ == 0) return Fail(error, "no colour target");
+    if (depthTarget_ == 0) glGenRenderbuffers(1, &depthTarget_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthTarget_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthTarget_);
+    if (!NoGlError() || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      return Fail(error, "the back buffer is incomplete");
+    }
+    return true;
+  }
+
+  void ReleaseTargets() override {
+    if (context_ == nullptr) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (colorTarget_ != 0) glDeleteRenderbuffers(1, &colorTarget_);
+    if (depthTarget_ != 0) glDeleteRenderbuffers(1, &depthTarget_);
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    colorTarget_ = depthTarget_ = framebuffer_ = 0;
+  }
+
+  void DestroyDevice() override {
+    if (context_ == nullptr) return;
+    for (GpuHandle h = 1; h <= objects_.size(); ++h) Release(h);
+    objects_.clear();
+    freeSlots_.clear();
+    for (auto& [key, program] : programs_) {
+      if (program != 0) glDeleteProgram(program);
+    }
+    programs_.clear();
+    ReleaseTargets();
+    if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    vao_ = 0;
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    window_ = nullptr;
+    bound_ = Bindings{};
+  }
+
+  bool HasDevice() const override { return context_ != nullptr; }
+
+  void Present() override {
+    if (context_ == nullptr) return;
+    int windowW = 0, windowH = 0;
+    SDL_GL_GetDrawableSize(window_, &windowW, &windowH);
+    if (framebuffer_ != 0 && windowW > 0 && windowH > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      // A window whose size changed before the buffers were resized shows the picture
+      // stretched, as a swap chain would.
+      const bool sameSize = windowW == width_ && windowH == height_;
+      glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT,
+                        sameSize ? GL_NEAREST : GL_LINEAR);
+    }
+    SDL_GL_SwapWindow(window_);
+    if (framebuffer_ != 0) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  }
+
+  bool ResizeTarget(int32_t width, int32_t height) override {
+    if (window_ == nullptr) return false;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) SDL_SetWindowSize(window_, width, height);
+    return true;
+  }
+
+  bool ResizeBuffers(int32_t width, int32_t height) override {
+    if (context_ == nullptr) return false;
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    return true;
+  }
+
+  bool SetFullScreenState(bool on) override {
+    if (window_ == nullptr) return false;
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  }
+
+  bool FullScreenState() override {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
+
+  bool ReadBackBuffer(Image& image) override {
+    if (context_ == nullptr || framebuffer_ == 0) return false;
+    image.width = width_;
+    image.height = height_;
+    image.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // OpenGL returns the bottom row first.
+    const size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int32_t y = 0; y < height_ / 2; ++y) {
+      uint8_t* a = image.rgba.data() + row * y;
+      uint8_t* b = image.rgba.data() + row * (height_ - 1 - y);
+      std::memcpy(swap.data(), a, row);
+      std::memcpy(a, b, row);
+      std::memcpy(b, swap.data(), row);
+    }
+    return NoGlError();
+  }
+
+  std::string Describe() override {
+    if (context_ == nullptr) return "OpenGL (no device)";
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return std::string(renderer ? renderer : "?") + " | " + (version ? version : "?");
+  }
+
+  // [SECTION] States and resources
+
+  GpuHandle CreateDepthStencilState(const DepthStencilDesc& desc) override {
+    if (context_ == nullptr) return kNoGpuObject;
+    Object o{Kind::DepthStencil};
+    o.depthStencil = desc;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateRasterizerState(const RasterizerDesc& desc) override {
+    if (context_ == nullptr) return kNoGpuObject;
+    Object o{Kind::Rasterizer};
+    o.rasterizer = desc;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateBlendState(const BlendDesc& desc) override {
+    if (context_ == nullptr) return kNoGpuObject;
+    Object o{Kind::Blend};
+    o.blend = desc;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateSampler(const SamplerDesc& desc) override {
+    if (context_ == nullptr) return kNoGpuObject;
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    const GLint filter = desc.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    auto wrap = [](AddressMode m) { return m == AddressMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT; };
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap(desc.addressU));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap(desc.addressV));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, wrap(desc.addressW));
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, desc.minLod);
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, desc.maxLod);
+    if (!NoGlError()) {
+      glDeleteSamplers(1, &sampler);
+      return kNoGpuObject;
+    }
+    Object o{Kind::Sampler};
+    o.name = sampler;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateBuffer(BufferUse use, size_t bytes, const void* initial, bool dynamic) override {
+    if (context_ == nullptr || bytes == 0) return kNoGpuObject;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    // Created through the copy target so the vertex array's index binding stays as it is.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    std::vector<uint8_t> zeros;
+    if (initial == nullptr) {
+      zeros.assign(bytes, 0);
+      initial = zeros.data();
+    }
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), initial, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    if (!NoGlError()) {
+      glDeleteBuffers(1, &buffer);
+      return kNoGpuObject;
+    }
+    Object o{Kind::Buffer};
+    o.name = buffer;
+    o.use = use;
+    o.bytes = bytes;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateShader(ShaderStage stage, const std::string& source, const std::vector<std::string>& constantSlots,
+                         std::string& error) override {
+    if (context_ == nullptr) {
+      error = "no device";
+      return kNoGpuObject;
+    }
+    const GLuint shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      GLint length = 0;
+      glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+      std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+      glGetShaderInfoLog(shader, length, nullptr, log.data());
+      error = log.c_str();
+      glDeleteShader(shader);
+      return kNoGpuObject;
+    }
+    Object o{Kind::Shader};
+    o.name = shader;
+    o.stage = stage;
+    o.constantSlots = constantSlots;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateInputLayout(GpuHandle vertexShader, const std::vector<VertexAttribute>& attributes) override {
+    const Object* vs = Find(vertexShader, Kind::Shader);
+    if (vs == nullptr || vs->stage != ShaderStage::Vertex || attributes.empty()) return kNoGpuObject;
+    Object o{Kind::InputLayout};
+    o.attributes = attributes;
+    return Add(std::move(o));
+  }
+
+  GpuHandle CreateTexture(const Image& image) override {
+    if (context_ == nullptr || image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+      return kNoGpuObject;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Rows go up top first, so texture coordinate (0, 0) is the image's top-left.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Restore what slot 0 had bound.
+    const Object* previous = Find(bound_.textures[0], Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, previous ? previous->name : 0);
+    if (!NoGlError()) {
+      glDeleteTextures(1, &texture);
+      return kNoGpuObject;
+    }
+    Object o{Kind::Texture};
+    o.name = texture;
+    return Add(std::move(o));
+  }
+
+  void Release(GpuHandle handle) override {
+    if (handle == kNoGpuObject || handle > objects_.size()) return;
+    Object& o = objects_[handle - 1];
+    if (context_ != nullptr) {
+      switch (o.kind) {
+        case Kind::Sampler: glDeleteSamplers(1, &o.name); break;
+        case Kind::Buffer: glDeleteBuffers(1, &o.name); break;
+        case Kind::Texture: glDeleteTextures(1, &o.name); break;
+        case Kind::Shader: {
+          glDeleteShader(o.name);
+          // Programs built from this shader go with it.
+          for (auto it = programs_.begin(); it != programs_.end();) {
+            if (it->first.first == handle || it->first.second == handle) {
+              if (it->second != 0) glDeleteProgram(it->second);
+              it = programs_.erase(it);
+            } else {
+              ++it;
+            }
+          }
+          break;
+        }
+        default: break;
+      }
+    }
+    if (o.kind != Kind::Free) freeSlots_.push_back(handle);
+    o = Object{Kind::Free};
+  }
+
+  // [SECTION] Binding and drawing
+
+  void Clear(const float rgba[4], float depth, uint8_t stencil) override {
+    if (context_ == nullptr || framebuffer_ == 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // Clears write through the masks, so open them, then put the bound states back.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    glClearDepth(depth);
+    glClearStencil(stencil);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ApplyDepthStencil();
+    ApplyBlend();
+  }
+
+  void SetViewport(const Viewport& v) override {
+    if (context_ == nullptr) return;
+    // The engine's viewport counts y from the top; OpenGL's from the bottom.
+    const float glY = static_cast<float>(height_) - (v.y + v.height);
+    glViewport(static_cast<GLint>(v.x), static_cast<GLint>(glY), static_cast<GLsizei>(v.width),
+               static_cast<GLsizei>(v.height));
+    glDepthRange(v.minDepth, v.maxDepth);
+  }
+
+  void BindDepthStencilState(GpuHandle state, uint32_t stencilRef) override {
+    bound_.depthStencil = state;
+    bound_.stencilRef = stencilRef;
+    ApplyDepthStencil();
+  }
+
+  void BindRasterizerState(GpuHandle state) override {
+    if (context_ == nullptr) return;
+    const Object* o = Find(state, Kind::Rasterizer);
+    const RasterizerDesc desc = o ? o->rasterizer : RasterizerDesc{.cull = CullMode::Back, .frontCounterClockwise = false};
+    glPolygonMode(GL_FRONT_AND_BACK, desc.fill == FillMode::Solid ? GL_FILL : GL_LINE);
+    if (desc.cull == CullMode::None) {
+      glDisable(GL_CULL_FACE);
+    } else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(desc.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    }
+    glFrontFace(desc.frontCounterClockwise ? GL_CCW : GL_CW);
+    if (desc.depthClip) {
+      glDisable(GL_DEPTH_CLAMP);
+    } else {
+      glEnable(GL_DEPTH_CLAMP);
+    }
+  }
+
+  void BindBlendState(GpuHandle state) override {
+    bound_.blend = state;
+    ApplyBlend();
+  }
+
+  void BindShader(ShaderStage stage, GpuHandle shader) override {
+    (stage == ShaderStage::Vertex ? bound_.vertexShader : bound_.pixelShader) = shader;
+  }
+
+  void BindInputLayout(GpuHandle layout) override {
+    if (bound_.layout != layout) bound_.vertexInputDirty = true;
+    bound_.layout = layout;
+  }
+
+  void BindVertexBuffer(GpuHandle buffer, uint32_t stride) override {
+    if (bound_.vertexBuffer != buffer || bound_.stride != stride) bound_.vertexInputDirty = true;
+    bound_.vertexBuffer = buffer;
+    bound_.stride = stride;
+  }
+
+  void BindIndexBuffer(GpuHandle buffer, IndexFormat format) override {
+    bound_.indexFormat = format;
+    if (context_ == nullptr) return;
+    const Object* o = Find(buffer, Kind::Buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, o ? o->name : 0);
+    bound_.indexBuffer = o ? buffer : kNoGpuObject;
+  }
+
+  void BindConstantBuffer(ShaderStage stage, uint32_t slot, GpuHandle buffer) override {
+    if (context_ == nullptr) return;
+    const Object* o = Find(buffer, Kind::Buffer);
+    const GLuint binding = (stage == ShaderStage::Pixel ? kPixelSlotBase : 0) + slot;
+    glBindBufferBase(GL_UNIFORM_BUFFER, binding, o ? o->name : 0);
+  }
+
+  void BindTexture(uint32_t slot, GpuHandle texture) override {
+    if (context_ == nullptr || slot >= kMaxTextureSlots) return;
+    const Object* o = Find(texture, Kind::Texture);
+    bound_.textures[slot] = o ? texture : kNoGpuObject;
+    glActiveTexture(GL_TEXTURE0 + slot);
+    glBindTexture(GL_TEXTURE_2D, o ? o->name : 0);
+  }
+
+  void BindSampler(uint32_t slot, GpuHandle sampler) override {
+    if (context_ == nullptr || slot >= kMaxTextureSlots) return;
+    const Object* o = Find(sampler, Kind::Sampler);
+    glBindSampler(slot, o ? o->name : 0);
+  }
+
+  void UpdateBuffer(GpuHandle buffer, const void* data, size_t bytes) override {
+    if (context_ == nullptr || data == nullptr || bytes == 0) return;
+    const Object* o = Find(buffer, Kind::Buffer);
+    if (o == nullptr) return;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, o->name);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(std::min(bytes, o->bytes)), data);
+  }
+
+  void DrawIndexed(uint32_t indexCount, uint32_t firstIndex) override {
+    if (context_ == nullptr || indexCount == 0 || bound_.indexBuffer == kNoGpuObject) return;
+    const GLuint program = Program(bound_.vertexShader, bound_.pixelShader);
+    if (program == 0) return;
+    if (program != bound_.program) {
+      glUseProgram(program);
+      bound_.program = program;
+    }
+    if (bound_.vertexInputDirty && !ApplyVertexInput()) return;
+    const bool wide = bound_.indexFormat == IndexFormat::U32;
+    const size_t offset = static_cast<size_t>(firstIndex) * (wide ? 4 : 2);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(offset));
+  }
+
+ private:
+  // [SECTION] Object table
+
+  enum class Kind : uint8_t { Free, DepthStencil, Rasterizer, Blend, Sampler, Buffer, Shader, InputLayout, Texture };
+
+  struct Object {
+    Kind kind = Kind::Free;
+    GLuint name = 0;
+    BufferUse use = BufferUse::Vertex;
+    size_t bytes = 0;
+    ShaderStage stage = ShaderStage::Vertex;
+    std::vector<std::string> constantSlots;
+    std::vector<VertexAttribute> attributes;
+    DepthStencilDesc depthStencil;
+    RasterizerDesc rasterizer;
+    BlendDesc blend;
+  };
+
+  struct Bindings {
+    GpuHandle depthStencil = kNoGpuObject;
+    uint32_t stencilRef = 0;
+    GpuHandle blend = kNoGpuObject;
+    GpuHandle vertexShader = kNoGpuObject;
+    GpuHandle pixelShader = kNoGpuObject;
+    GpuHandle layout = kNoGpuObject;
+    GpuHandle vertexBuffer = kNoGpuObject;
+    uint32_t stride = 0;
+    GpuHandle indexBuffer = kNoGpuObject;
+    IndexFormat indexFormat = IndexFormat::U16;
+    GpuHandle textures[kMaxTextureSlots] = {};
+    GLuint program = 0;
+    bool vertexInputDirty = true;
+    uint32_t enabledAttributes = 0;
+  };
+
+  static bool Fail(std::string& error, const char* why) {
+    error = why;
+    return false;
+  }
+
+  GpuHandle Add(Object o) {
+    if (!freeSlots_.empty()) {
+      const GpuHandle h = freeSlots_.back();
+      freeSlots_.pop_back();
+      objects_[h - 1] = std::move(o);
+      return h;
+    }
+    objects_.push_back(std::move(o));
+    return static_cast<GpuHandle>(objects_.size());
+  }
+
+  const Object* Find(GpuHandle h, Kind kind) const {
+    if (h == kNoGpuObject || h > objects_.size()) return nullptr;
+    const Object& o = objects_[h - 1];
+    return o.kind == kind ? &o : nullptr;
+  }
+
+  void ApplyDepthStencil() {
+    if (context_ == nullptr) return;
+    const Object* o = Find(bound_.depthStencil, Kind::DepthStencil);
+    // Unbound means the default state: depth test less-than with writes, no stencil.
+    const DepthStencilDesc desc = o ? o->depthStencil : DepthStencilDesc{};
+    if (desc.depthTest) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(ToGl(desc.depthFunc));
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(desc.depthWrite ? GL_TRUE : GL_FALSE);
+    if (desc.stencil) {
+      glEnable(GL_STENCIL_TEST);
+      const GLint ref = static_cast<GLint>(bound_.stencilRef);
+      glStencilFuncSeparate(GL_FRONT, ToGl(desc.front.func), ref, desc.stencilReadMask);
+      glStencilFuncSeparate(GL_BACK, ToGl(desc.back.func), ref, desc.stencilReadMask);
+      glStencilOpSeparate(GL_FRONT, ToGl(desc.front.fail), ToGl(desc.front.depthFail), ToGl(desc.front.pass));
+      glStencilOpSeparate(GL_BACK, ToGl(desc.back.fail), ToGl(desc.back.depthFail), ToGl(desc.back.pass));
+      glStencilMask(desc.stencilWriteMask);
+    } else {
+      glDisable(GL_STENCIL_TEST);
+    }
+  }
+
+  void ApplyBlend() {
+    if (context_ == nullptr) return;
+    const Object* o = Find(bound_.blend, Kind::Blend);
+    const BlendDesc desc = o ? o->blend : BlendDesc{};
+    if (desc.alphaToCoverage) {
+      glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    } else {
+      glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    }
+    if (desc.enable) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(ToGl(desc.srcColor), ToGl(desc.destColor), ToGl(desc.srcAlpha), ToGl(desc.destAlpha));
+      glBlendEquationSeparate(ToGl(desc.colorOp), ToGl(desc.alphaOp));
+    } else {
+      glDisable(GL_BLEND);
+    }
+    glColorMask((desc.writeMask & kWriteRed) != 0, (desc.writeMask & kWriteGreen) != 0,
+                (desc.writeMask & kWriteBlue) != 0, (desc.writeMask & kWriteAlpha) != 0);
+  }
+
+  bool ApplyVertexInput() {
+    const Object* layout = Find(bound_.layout, Kind::InputLayout);
+    const Object* buffer = Find(bound_.vertexBuffer, Kind::Buffer);
+    if (layout == nullptr || buffer == nullptr) return false;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->name);
+    uint32_t enabled = 0;
+    for (const VertexAttribute& a : layout->attributes) {
+      glEnableVertexAttribArray(a.location);
+      glVertexAttribPointer(a.location, static_cast<GLint>(a.floats), GL_FLOAT, GL_FALSE,
+                            static_cast<GLsizei>(bound_.stride), reinterpret_cast<const void*>(size_t{a.offset}));
+      enabled |= 1u << a.location;
+    }
+    for (uint32_t location = 0; location < 16; ++location) {
+      if ((bound_.enabledAttributes & (1u << location)) != 0 && (enabled & (1u << location)) == 0) {
+        glDisableVertexAttribArray(location);
+      }
+    }
+    bound_.enabledAttributes = enabled;
+    bound_.vertexInputDirty = false;
+    return true;
+  }
+
+  // The program for a vertex and pixel shader pair, linked on first use. A pair that
+  // fails to link is remembered as 0 and reported once.
+  GLuint Program(GpuHandle vs, GpuHandle ps) {
+    const auto key = std::make_pair(vs, ps);
+    if (auto it = programs_.find(key); it != programs_.end()) return it->second;
+    const Object* v = Find(vs, Kind::Shader);
+    const Object* p = Find(ps, Kind::Shader);
+    GLuint program = 0;
+    if (v != nullptr && p != nullptr && v->stage == ShaderStage::Vertex && p->stage == ShaderStage::Pixel) {
+      program = glCreateProgram();
+      glAttachShader(program, v->name);
+      glAttachShader(program, p->name);
+      glLinkProgram(program);
+      GLint ok = GL_FALSE;
+      glGetProgramiv(program, GL_LINK_STATUS, &ok);
+      if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        std::fprintf(stderr, "Error: shaders do not link: %s\n", log);
+        glDeleteProgram(program);
+        program = 0;
+      } else {
+        BindSlots(program, v->constantSlots, 0);
+        BindSlots(program, p->constantSlots, kPixelSlotBase);
+        glUseProgram(program);
+        // Samplers named Texture0..Texture3 read texture slots 0..3.
+        for (uint32_t i = 0; i < kMaxTextureSlots; ++i) {
+          const std::string name = "Texture" + std::to_string(i);
+          const GLint location = glGetUniformLocation(program, name.c_str());
+          if (location >= 0) glUniform1i(location, static_cast<GLint>(i));
+        }
+        glUseProgram(bound_.program);
+      }
+    }
+    programs_[key] = program;
+    return program;
+  }
+
+  static void BindSlots(GLuint program, const std::vector<std::string>& slots, GLuint base) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+      const GLuint index = glGetUniformBlockIndex(program, slots[i].c_str());
+      // A block the shader does not use is optimised away; that is not an error.
+      if (index != GL_INVALID_INDEX) glUniformBlockBinding(program, index, base + static_cast<GLuint>(i));
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  int32_t width_ = 1;
+  int32_t height_ = 1;
+  GLuint vao_ = 0;
+  GLuint framebuffer_ = 0;
+  GLuint colorTarget_ = 0;
+  GLuint depthTarget_ = 0;
+  std::vector<Object> objects_;
+  std::vector<GpuHandle> freeSlots_;
+  std::map<std::pair<GpuHandle, GpuHandle>, GLuint> programs_;
+  Bindings bound_;
+};
+
+}  // namespace
+
+std::unique_ptr<Gpu> CreateGlGpu() { return std::make_unique<GlGpu>(); }
+
+}  // namespace TarnEngine::Platform
