@@ -24,6 +24,8 @@ struct AppState {
   Platform::Window* window = nullptr;
   // Frames completed so far; frame 1 is the first loop iteration.
   uint64_t frame = 0;
+  // What the process returns when the loop ends (non-zero after an unrecoverable failure).
+  int exitCode = 0;
 };
 
 extern AppState app;

@@ -105,7 +105,7 @@ int Application::Run() {
   }
   for (auto& system : core_.systems) system->Shutdown();
   input.Shutdown();
-  return 0;
+  return app.exitCode;
 }
 
 void Application::HandleEvent(const Platform::Event& event) {

@@ -1,19 +1,256 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/System.h"
+#include "engine/graphics/GraphicsComponent.h"
+#include "engine/graphics/LineRender.h"
+#include "engine/graphics/Matrix.h"
+#include "engine/graphics/TarnCamera.h"
+#include "engine/object/ObjectFactory.h"
+#include "engine/object/Pool.h"
+#include "platform/Gpu.h"
 
 namespace TarnEngine {
 
-// Renders the frame; listed last so it draws what every other system produced.
+// [SECTION] GPU-side layouts (std140-compatible, uploaded as they are)
+
+struct ObjectConstants {
+  Mat4 world;
+  Mat4 inverseTransposeWorld;
+  Mat4 worldViewProjection;
+};
+
+struct AnimationConstants {
+  int32_t frameIndex = 0;
+  // The texture's sheet grid: frame columns, then frame rows.
+  int32_t sheetColumns = 1;
+  int32_t sheetRows = 1;
+  int32_t unused = 0;
+};
+
+struct MaterialConstants {
+  SpriteMaterial material;
+  float alpha = 1.0f;
+};
+
+struct LightData {
+  Vec4 position;
+  Vec4 direction;
+  Vec4 color;
+  float spotAngle = 0.0f;
+  float constantAttenuation = 0.0f;
+  float linearAttenuation = 0.0f;
+  float quadraticAttenuation = 0.0f;
+  int32_t type = 0;  // 0 directional, 1 point, 2 spot
+  int32_t enabled = 0;
+  int32_t padding[2] = {};
+};
+
+struct LightBlock {
+  Vec4 eyePosition{0.0f, 0.0f, 0.0f, 1.0f};
+  Vec4 globalAmbient{0.2f, 0.2f, 0.2f, 1.0f};
+  LightData lights[8];
+};
+
+struct FrameConstants {
+  Mat4 projection;
+};
+
+static_assert(sizeof(ObjectConstants) == 192);
+static_assert(sizeof(AnimationConstants) == 16);
+static_assert(sizeof(MaterialConstants) == 80);
+static_assert(sizeof(LightBlock) == 672);
+static_assert(sizeof(FrameConstants) == 64);
+
+// Vertex formats of the two pipelines.
+struct ObjectVertex {
+  float position[3];
+  float normal[3];
+  float uv[2];
+};
+static_assert(sizeof(ObjectVertex) == 32);
+
+struct ParticleVertex {
+  float position[3];
+  float color[4];
+  float uv[2];
+  float unused[3];
+};
+static_assert(sizeof(ParticleVertex) == 48);
+
+// The particle batch holds at most this many vertices (30 000 particles of six).
+inline constexpr uint32_t kParticleVertexCapacity = 180000;
+
+// A texture's sheet grid and its animation clips (first and last frame, inclusive).
+struct ClipRange {
+  uint32_t first = 0;
+  uint32_t last = 0;
+};
+
+struct SheetGrid {
+  uint32_t columns = 1;
+  uint32_t rows = 1;
+};
+
+struct LoadedTexture {
+  Platform::GpuHandle handle = Platform::kNoGpuObject;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// What one frame cost the GPU interface (for benchmarks and tests).
+struct FrameStats {
+  uint32_t sprites = 0;
+  uint32_t drawCalls = 0;
+  uint32_t bufferUploads = 0;
+};
+
+// [SECTION] The system
+
+// Owns the GPU, the drawable component pools and the per-frame rendering: sprites back to
+// front from the active camera, then the particle batch, then text; then present, camera
+// update and view rebuild. Also owns full-screen switching and the screen-shake setting.
 class alignas(16) GraphicsSystem : public System {
  public:
+  static constexpr float kReferenceAspect = TarnCamera::kReferenceAspect;
+  static constexpr float kFieldOfView = kPi / 4.0f;
+  static constexpr uint32_t kSpritePoolSize = 300;
+
   GraphicsSystem(Core& core, float nearPlane, float farPlane);
+  ~GraphicsSystem() override;
+
   void HandleMessage(const Message& message) override;
   void Initialize() override;
   void Update(float dt) override;
   void Shutdown() override;
 
+  // Before Initialize: draw through this GPU instead of choosing one from the window.
+  void UseGpu(std::unique_ptr<Platform::Gpu> gpu);
+  Platform::Gpu* GetGpu() { return gpu_.get(); }
+
+  // The user's full-screen choice ("FullScreen", "ToggleFullScreen").
+  void SetFullScreen(bool on);
+  // Takes the process-wide window size for the back buffer.
+  void Resize();
+  // A window pixel to the plane z = 0 through the active camera; false when the ray
+  // from the eye does not meet the plane in front of it.
+  bool ScreenToWorld(float x, float y, Vec3& world) const;
+
+  void UseSceneCameras();
+  void UseBuiltInCamera();
+  void CycleCamera();
+  TarnCamera& ActiveCamera() { return *activeCamera; }
+  TarnCamera& BuiltInCamera() { return builtInCamera; }
+
+  // Writes the back buffer as PNG after frame `frame` is rendered (or the first frame
+  // rendered after it, if frame `frame` is not rendered).
+  void ScheduleScreenshot(uint64_t frame, std::string path);
+  bool SaveScreenshot(const std::string& path);
+
+  // Textures and sprite sheets by name.
+  void AddTexture(const std::string& name, const Platform::Image& image);
+  const LoadedTexture* FindTexture(const std::string& name) const;
+  ClipRange FindClip(const std::string& texture, const std::string& clip) const;
+  SheetGrid FindSheet(const std::string& texture) const;
+
+  // Draws `vertexCount` vertices of `vertices` as one batch with the particle pipeline
+  // and the given texture; positions are in view space. Used by the particle pass.
+  void DrawParticleBatch(const ParticleVertex* vertices, uint32_t vertexCount, Platform::GpuHandle texture);
+
+  ComponentFactory<GraphicsComponent>& Sprites() { return spriteFactory_; }
+  ComponentFactory<TarnCamera>& Cameras() { return cameraFactory_; }
+
+  // Window and screen.
+  int32_t width = 1280;
+  int32_t height = 768;
+  bool vsync = true;
   float nearPlane;
   float farPlane;
+  float screenScaleX = 1.0f;
+  float screenScaleY = 1.0f;
+
+  Mat4 view;
+  Mat4 projection;
+  Mat4 inverseProjection;
+  LightBlock lights;
+
+  std::map<std::string, LoadedTexture, std::less<>> textureTable;
+  std::map<std::string, SheetGrid, std::less<>> sheetTable;
+  std::map<std::string, std::map<std::string, ClipRange, std::less<>>, std::less<>> clipTable;
+
+  std::vector<GraphicsComponent*> drawList;
+  std::vector<TarnCamera*> sceneCameras;
+  int32_t sceneCameraIndex = 0;
+  bool usingBuiltInCamera = true;
+  TarnCamera builtInCamera;
+  TarnCamera* activeCamera = &builtInCamera;
+  bool fullScreenWanted = false;
+
+  FrameStats lastFrame;
+  // Error reporting (a message box titled "Error" and stderr); tests listen here.
+  std::function<void(const std::string&)> reportError;
+
+ private:
+  // [SECTION] Resource creation (GraphicsResources.cpp)
+  bool CreateDevice();
+  bool CreateTargets();
+  void CreateResources(bool group);
+  bool CreateBuffers();
+  void LoadTextures(bool createTextures);
+  bool CreateShadersAndConstants();
+  void CreateProjection();
+  bool CreateBlendStates();
+  void ReleaseResources();
+  bool Report(const std::string& message);
+  std::string ReadShaderFile(const std::string& name, bool& ok) const;
+
+  // [SECTION] The frame (GraphicsRender.cpp)
+  void FillLights();
+  void RenderFrame();
+  void CollectDrawList();
+  void DrawSprites();
+  void ApplyFullScreen(bool on);
+  void RebuildView();
+  void TakeScheduledScreenshots();
+
+  // [SECTION] Passes that the text and particle components fill in
+  // (ParticlePass.cpp, TextPass.cpp).
+  void ResetParticleBatch();
+  void UpdateText(float dt);
+  void BuildParticleBatch(float dt);
+  void DrawParticles();
+  void DrawText();
+
+  std::unique_ptr<Platform::Gpu> gpu_;
+  bool deviceReady_ = false;
+
+  Pool<GraphicsComponent> spritePool_{kSpritePoolSize};
+  ComponentFactory<GraphicsComponent> spriteFactory_{spritePool_};
+  Pool<LineRender> linePool_{kSpritePoolSize};
+  ComponentFactory<LineRender> lineFactory_{linePool_};
+  Pool<TarnCamera> cameraPool_{kSpritePoolSize};
+  ComponentFactory<TarnCamera> cameraFactory_{cameraPool_};
+
+  struct GpuObjects {
+    Platform::GpuHandle depthWrite = 0, depthTestOnly = 0, rasterizer = 0;
+    Platform::GpuHandle quadVertices = 0, quadIndices = 0, particleVertices = 0, particleIndices = 0;
+    Platform::GpuHandle sampler = 0;
+    Platform::GpuHandle objectVertexShader = 0, objectPixelShader = 0, objectLayout = 0;
+    Platform::GpuHandle particleVertexShader = 0, particlePixelShader = 0, particleLayout = 0;
+    Platform::GpuHandle frameBuffer = 0, objectBuffer = 0, materialBuffer = 0, lightBuffer = 0, animationBuffer = 0;
+    Platform::GpuHandle particleBlend = 0, spriteBlend = 0;
+  } gpuObjects_;
+
+  struct Screenshot {
+    uint64_t frame;
+    std::string path;
+  };
+  std::vector<Screenshot> screenshots_;
 };
 
 }  // namespace TarnEngine

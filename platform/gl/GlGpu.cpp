@@ -83,15 +83,6 @@ GLenum ToGl(BlendOp op) {
   return GL_FUNC_ADD;
 }
 
-GLenum ToGl(BufferUse use) {
-  switch (use) {
-    case BufferUse::Vertex: return GL_ARRAY_BUFFER;
-    case BufferUse::Index: return GL_ELEMENT_ARRAY_BUFFER;
-    case BufferUse::Constant: return GL_UNIFORM_BUFFER;
-  }
-  return GL_ARRAY_BUFFER;
-}
-
 // Drains the GL error queue; true when it was empty.
 bool NoGlError() {
   bool ok = true;

@@ -1,0 +1,7 @@
+#include "engine/graphics/TarnCamera.h"
+
+namespace TarnEngine {
+
+CameraDebugInput ReadCameraDebugInput() { return CameraDebugInput{}; }
+
+}  // namespace TarnEngine

@@ -1,0 +1,96 @@
+#include "engine/graphics/GraphicsComponent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/object/ObjectFactory.h"
+
+namespace TarnEngine {
+
+ObjectHandle GraphicsComponent::GetHandle() const { return Pooled<GraphicsComponent>::HandleOf(*this); }
+
+void GraphicsComponent::Update(float dt) {
+  if (IsPlaying) CurrentFrame += AnimateSpeed * dt;
+}
+
+void GraphicsComponent::Activate() {
+  Component::Activate();
+  name = "Graphics";
+  TextureName = "Default";
+  BoxCollider = false;
+  CircleCollider = false;
+  ClipName = "walk";
+  CurrentFrame = 0.0f;
+  AnimateSpeed = 0.0f;
+  IsPlaying = false;
+  IsVisible = true;
+  material = SpriteMaterial{};
+  Alpha = 1.0f;
+  Loop = true;
+  RefreshIndices();
+}
+
+void GraphicsComponent::Shutdown() { onFinished = nullptr; }
+
+void GraphicsComponent::CopyFrom(const Component& other) {
+  const auto& o = static_cast<const GraphicsComponent&>(other);
+  IsVisible = o.IsVisible;
+  TextureName = o.TextureName;
+  BoxCollider = o.BoxCollider;
+  CircleCollider = o.CircleCollider;
+  ClipName = o.ClipName;
+  CurrentFrame = o.CurrentFrame;
+  AnimateSpeed = o.AnimateSpeed;
+  IsPlaying = o.IsPlaying;
+  Alpha = o.Alpha;
+  textureIndex = o.textureIndex;
+  clipIndex = o.clipIndex;
+}
+
+void GraphicsComponent::Play(std::function<void()> finished, bool loop) {
+  IsPlaying = true;
+  onFinished = std::move(finished);
+  Loop = loop;
+}
+
+void GraphicsComponent::PlayOnce(std::function<void()> finished, bool loop) {
+  Play(std::move(finished), loop);
+  StopAtEnd = true;
+}
+
+void GraphicsComponent::SetClip(const std::string& clip) {
+  ClipName = clip;
+  RefreshIndices();
+}
+
+void GraphicsComponent::SetAlpha(float alpha) { Alpha = std::clamp(alpha, 0.0f, 1.0f); }
+
+int32_t GraphicsComponent::FrameToShow(int32_t first, int32_t last) {
+  if (first == last) return first;
+  const int32_t count = last - first + 1;
+  // A clip whose last frame comes before its first (a malformed description) has no
+  // frames to cycle through: show its first frame.
+  if (count <= 0) return first;
+  if (CurrentFrame > static_cast<float>(count)) {
+    CurrentFrame = Loop ? 0.0f : static_cast<float>(count - 1);
+    if (StopAtEnd) {
+      IsPlaying = false;
+      if (onFinished) {
+        // Called through a copy: the callback may replace onFinished (PlayOnce again).
+        const std::function<void()> finished = onFinished;
+        finished();
+      }
+      return last;
+    }
+  }
+  // Truncate toward zero, then a non-negative remainder: a play position below zero
+  // (a negative AnimateSpeed) stays inside the clip.
+  const auto whole = static_cast<int64_t>(std::trunc(CurrentFrame));
+  const int64_t wrapped = ((whole % count) + count) % count;
+  return first + static_cast<int32_t>(wrapped);
+}
+
+void GraphicsComponent::RefreshIndices() {}
+
+}  // namespace TarnEngine

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/object/Component.h"
+
+namespace TarnEngine {
+
+// A component with no fields and no drawing: scene files that name it still load.
+class LineRender : public Component {
+ public:
+  TARN_COMPONENT_TYPE(LineRender)
+
+  ObjectHandle GetHandle() const override;
+};
+
+}  // namespace TarnEngine
