@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/Core.h"
 #include "app/Options.h"
+#include "engine/graphics/GraphicsSystem.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
 
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
   {
     Core engine;
     Application application(*window, engine, options);
+    engine.graphics->vsync = !options.unpaced;
+    // The back buffer keeps the finished frame after it is shown, so it is read here.
+    for (const FrameRequest& shot : options.screenshots) {
+      application.afterFrame.push_back([&engine, shot](uint64_t frame) {
+        if (frame == shot.frame) engine.graphics->SaveScreenshot(shot.path);
+      });
+    }
     exitCode = application.Init();
     if (exitCode == 0) exitCode = application.Run();
   }

@@ -171,6 +171,7 @@ bool GraphicsSystem::ScreenToWorld(float x, float y, Vec3& world) const {
 // [SECTION] The frame
 
 void GraphicsSystem::Update(float dt) {
+  lastFrame = FrameStats{};
   for (GraphicsComponent& sprite : spritePool_) {
     if (sprite.IsAlive()) sprite.Update(dt);
   }
@@ -179,7 +180,6 @@ void GraphicsSystem::Update(float dt) {
   FillLights();
   RenderFrame();
   if (gpu_) gpu_->Present();
-  TakeScheduledScreenshots();
   activeCamera->Update(dt);
   RebuildView();
 }
@@ -217,22 +217,6 @@ void GraphicsSystem::FillLights() {
 }
 
 // [SECTION] Screenshots
-
-void GraphicsSystem::ScheduleScreenshot(uint64_t frame, std::string path) {
-  screenshots_.push_back({frame, std::move(path)});
-}
-
-void GraphicsSystem::TakeScheduledScreenshots() {
-  if (screenshots_.empty()) return;
-  for (auto it = screenshots_.begin(); it != screenshots_.end();) {
-    if (it->frame <= app.frame) {
-      SaveScreenshot(it->path);
-      it = screenshots_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
 
 bool GraphicsSystem::SaveScreenshot(const std::string& path) {
   Platform::Image image;

@@ -13,6 +13,7 @@
 #include "engine/graphics/TarnCamera.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/object/Pool.h"
+#include "engine/serialization/AssetRegistry.h"
 #include "platform/Gpu.h"
 
 namespace TarnEngine {
@@ -86,17 +87,6 @@ static_assert(sizeof(ParticleVertex) == 48);
 // The particle batch holds at most this many vertices (30 000 particles of six).
 inline constexpr uint32_t kParticleVertexCapacity = 180000;
 
-// A texture's sheet grid and its animation clips (first and last frame, inclusive).
-struct ClipRange {
-  uint32_t first = 0;
-  uint32_t last = 0;
-};
-
-struct SheetGrid {
-  uint32_t columns = 1;
-  uint32_t rows = 1;
-};
-
 struct LoadedTexture {
   Platform::GpuHandle handle = Platform::kNoGpuObject;
   int32_t width = 0;
@@ -147,9 +137,8 @@ class alignas(16) GraphicsSystem : public System {
   TarnCamera& ActiveCamera() { return *activeCamera; }
   TarnCamera& BuiltInCamera() { return builtInCamera; }
 
-  // Writes the back buffer as PNG after frame `frame` is rendered (or the first frame
-  // rendered after it, if frame `frame` is not rendered).
-  void ScheduleScreenshot(uint64_t frame, std::string path);
+  // Writes the back buffer (the last rendered frame) as PNG; false when there is no
+  // picture (no OpenGL) or the file cannot be written.
   bool SaveScreenshot(const std::string& path);
 
   // Textures and sprite sheets by name.
@@ -216,7 +205,6 @@ class alignas(16) GraphicsSystem : public System {
   void DrawSprites();
   void ApplyFullScreen(bool on);
   void RebuildView();
-  void TakeScheduledScreenshots();
 
   // [SECTION] Passes that the text and particle components fill in
   // (ParticlePass.cpp, TextPass.cpp).
@@ -245,12 +233,6 @@ class alignas(16) GraphicsSystem : public System {
     Platform::GpuHandle frameBuffer = 0, objectBuffer = 0, materialBuffer = 0, lightBuffer = 0, animationBuffer = 0;
     Platform::GpuHandle particleBlend = 0, spriteBlend = 0;
   } gpuObjects_;
-
-  struct Screenshot {
-    uint64_t frame;
-    std::string path;
-  };
-  std::vector<Screenshot> screenshots_;
 };
 
 }  // namespace TarnEngine
