@@ -36,21 +36,32 @@ GraphicsSystem::GraphicsSystem(Core& core, float nearPlane, float farPlane)
   RegisterComponentFactory(lineFactory_);
   RegisterComponentFactory(cameraFactory_);
 
-  RegisterAction("ToggleFullScreen", [this] { SetFullScreen(!app.fullScreen); });
-  RegisterToggle(
-      "FullScreen", [this](bool on) { SetFullScreen(on); }, [] { return app.fullScreen; });
+  // The named entries outlive any one graphics system in the registries, so they reach
+  // the current one (if any) instead of capturing this.
+  current_ = this;
+  RegisterAction("ToggleFullScreen", [] { SetFullScreenSetting(!app.fullScreen); });
+  RegisterToggle("FullScreen", [](bool on) { SetFullScreenSetting(on); }, [] { return app.fullScreen; });
   RegisterSlider(
       "ScreenShake",
-      [this](float value) {
+      [](float value) {
         screenShakeSetting = value;
-        activeCamera->StartShake(kPreviewShakeSeconds, kPreviewShakeStrength);
+        if (current_ != nullptr) current_->activeCamera->StartShake(kPreviewShakeSeconds, kPreviewShakeStrength);
       },
       [] { return screenShakeSetting; });
   CreateProjection();
 }
 
 GraphicsSystem::~GraphicsSystem() {
+  if (current_ == this) current_ = nullptr;
   if (gpu_) gpu_->DestroyDevice();
+}
+
+void GraphicsSystem::SetFullScreenSetting(bool on) {
+  if (current_ != nullptr) {
+    current_->SetFullScreen(on);
+  } else {
+    app.fullScreen = on;
+  }
 }
 
 void GraphicsSystem::UseGpu(std::unique_ptr<Platform::Gpu> gpu) { gpu_ = std::move(gpu); }

@@ -125,6 +125,8 @@ class alignas(16) GraphicsSystem : public System {
 
   // The user's full-screen choice ("FullScreen", "ToggleFullScreen").
   void SetFullScreen(bool on);
+  // The same for whichever graphics system exists (only the flag when there is none).
+  static void SetFullScreenSetting(bool on);
   // Takes the process-wide window size for the back buffer.
   void Resize();
   // A window pixel to the plane z = 0 through the active camera; false when the ray
@@ -214,6 +216,7 @@ class alignas(16) GraphicsSystem : public System {
   void DrawParticles();
   void DrawText();
 
+  static inline GraphicsSystem* current_ = nullptr;
   std::unique_ptr<Platform::Gpu> gpu_;
   bool deviceReady_ = false;
 
