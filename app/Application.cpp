@@ -57,6 +57,7 @@ int Application::Init() {
     Platform::ShowErrorMessage("Could not start input: " + error, !options_.headless);
     return 1;
   }
+  input.replayFocus = [this](const Platform::Event& event) { HandleEvent(event); };
   window_.SetCursorVisible(app.cursorVisible);
   // A newly shown window is the active one; headless and test windows may never get a
   // focus event, so start focused unless the window system says otherwise later.
@@ -126,11 +127,14 @@ void Application::HandleEvent(const Platform::Event& event) {
       BroadcastId(core_, MessageType::Window_Minimize);
       break;
     case EventType::FocusLost:
+      // Recorded with the input; a replay takes the focus from its recording instead.
+      if (!input.AcceptFocusEvent(event)) break;
       core_.updatesEnabled = false;
       app.focused = false;
       if (app.fullScreen) window_.Minimize();
       break;
     case EventType::FocusGained:
+      if (!input.AcceptFocusEvent(event)) break;
       if (!app.focused) {
         window_.ShowNormal();
         core_.updatesEnabled = true;

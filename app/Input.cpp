@@ -127,6 +127,16 @@ void Input::Apply(const RecordedEvent& e) {
     case RecordedKind::MouseUp:
       if (e.a == kRightButton) mouseRightHeld = mouseRightPressed = false;
       break;
+    case RecordedKind::FocusLost:
+    case RecordedKind::FocusGained:
+      // The loop acts on the focus and records it through AcceptFocusEvent.
+      if (replayFocus) {
+        replayingFocus_ = true;
+        replayFocus(Platform::Event{.type = e.kind == RecordedKind::FocusLost ? Platform::EventType::FocusLost
+                                                                               : Platform::EventType::FocusGained});
+        replayingFocus_ = false;
+      }
+      return;
     case RecordedKind::PadOff:
     case RecordedKind::PadOn:
       return;
@@ -192,6 +202,15 @@ void Input::HandleEvent(const Platform::Event& event) {
     return;
   }
   Apply(e);
+}
+
+bool Input::AcceptFocusEvent(const Platform::Event& event) {
+  if (playback_ != nullptr && !replayingFocus_) return false;
+  RecordedEvent e;
+  e.frame = frame_;
+  e.kind = event.type == Platform::EventType::FocusLost ? RecordedKind::FocusLost : RecordedKind::FocusGained;
+  recorder_.Write(e);
+  return true;
 }
 
 void Input::BeginFrame() {
@@ -278,6 +297,7 @@ void Input::Shutdown() {
   }
   playback_.reset();
   recorder_.Close();
+  replayFocus = nullptr;
 }
 
 void Input::UseGamepads(std::unique_ptr<Platform::GamepadDevices> devices) { devices_ = std::move(devices); }

@@ -82,6 +82,12 @@ class Input {
   bool Startup(const std::string& playbackPath, const std::string& recordPath, std::string& error);
   // A keyboard, mouse or gamepad event from the window's queue.
   void HandleEvent(const Platform::Event& event);
+  // A focus change from the window's queue, before the loop acts on it: recorded, and
+  // true when it should count. While a recording plays, only its own focus changes
+  // count; they come back through replayFocus.
+  bool AcceptFocusEvent(const Platform::Event& event);
+  // Where recorded focus changes are handed during a replay (the loop's own handling).
+  std::function<void(const Platform::Event&)> replayFocus;
   // After the queue is drained and before the systems update: recorded input for this
   // frame is applied here.
   void BeginFrame();
@@ -111,6 +117,7 @@ class Input {
   InputRecorder recorder_;
   std::array<InputPlayback::PadState, Platform::kMaxGamepads> lastRecordedPad_{};
   uint64_t frame_ = 1;
+  bool replayingFocus_ = false;
 };
 
 extern Input input;

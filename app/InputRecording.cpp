@@ -165,6 +165,12 @@ size_t Format(const RecordedEvent& e, char* buffer, size_t size) {
     case RecordedKind::PadOff:
       n = std::snprintf(buffer, size, "%llu pad %d off", frame, static_cast<int>(e.a));
       break;
+    case RecordedKind::FocusLost:
+      n = std::snprintf(buffer, size, "%llu focus lost", frame);
+      break;
+    case RecordedKind::FocusGained:
+      n = std::snprintf(buffer, size, "%llu focus gained", frame);
+      break;
     case RecordedKind::PadOn:
       n = std::snprintf(buffer, size, "%llu pad %d on 0x%04X %u %u %d %d %d %d", frame, static_cast<int>(e.a),
                         static_cast<unsigned>(e.pad.buttons), static_cast<unsigned>(e.pad.leftTrigger),
@@ -213,9 +219,18 @@ bool ParseRecordedInput(std::string_view text, std::vector<RecordedEvent>& out, 
       ok = ParseMouse(r, r.Word(), e);
     } else if (device == "pad") {
       ok = ParsePad(r, e);
+    } else if (device == "focus") {
+      const std::string_view word = r.Word();
+      ok = word == "lost" || word == "gained";
+      if (ok) {
+        e.kind = word == "lost" ? RecordedKind::FocusLost : RecordedKind::FocusGained;
+      } else {
+        r.Fail(word.empty() ? "missing focus change (lost or gained)"
+                            : "unknown focus change '" + std::string(word) + "' (expected lost or gained)");
+      }
     } else {
-      return r.Fail(device.empty() ? "missing event after the frame number (key, mouse or pad)"
-                                   : "unknown word '" + std::string(device) + "' (expected key, mouse or pad)");
+      return r.Fail(device.empty() ? "missing event after the frame number (key, mouse, pad or focus)"
+                                   : "unknown word '" + std::string(device) + "' (expected key, mouse, pad or focus)");
     }
     if (!ok || !r.End()) return false;
     out.push_back(e);
@@ -236,7 +251,7 @@ bool InputRecorder::Open(const std::string& path, std::string& error) {
     error = "cannot write " + path + ": " + std::strerror(errno);
     return false;
   }
-  std::fputs("# Courtclash recorded input: <frame> key|mouse|pad ... (format in README.md)\n", file_);
+  std::fputs("# Courtclash recorded input: <frame> key|mouse|pad|focus ... (format in README.md)\n", file_);
   dirty_ = true;
   return true;
 }

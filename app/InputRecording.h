@@ -19,9 +19,21 @@ namespace TarnEngine {
 //   <frame> mouse down|up <button>           1 left, 2 middle, 3 right, ...
 //   <frame> pad <n> off                      pad n (0-3) failed its poll
 //   <frame> pad <n> on <buttons> <lt> <rt> <lx> <ly> <rx> <ry>
+//   <frame> focus lost|gained                the window lost or got the focus
 //
 // Blank lines and lines starting with '#' are ignored. Frames never go back.
-enum class RecordedKind : uint8_t { KeyDown, KeyRepeat, KeyUp, MouseMove, MouseDown, MouseUp, PadOff, PadOn };
+enum class RecordedKind : uint8_t {
+  KeyDown,
+  KeyRepeat,
+  KeyUp,
+  MouseMove,
+  MouseDown,
+  MouseUp,
+  PadOff,
+  PadOn,
+  FocusLost,
+  FocusGained,
+};
 
 struct RecordedEvent {
   uint64_t frame = 0;

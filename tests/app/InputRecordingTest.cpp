@@ -44,6 +44,8 @@ TEST(InputRecordingFormatTest, EveryKindOfEventSurvivesALine) {
       {.frame = 4, .kind = RecordedKind::PadOn, .a = 3,
        .pad = {.buttons = 0xF3FF, .leftTrigger = 255, .rightTrigger = 30, .thumbLX = -32768, .thumbLY = 32767,
                .thumbRX = 0, .thumbRY = -1}},
+      {.frame = 5, .kind = RecordedKind::FocusLost},
+      {.frame = 6, .kind = RecordedKind::FocusGained},
       {.frame = 900000000000, .kind = RecordedKind::PadOff, .a = 0},
   };
   std::string text = "# a comment\n\n";
@@ -73,7 +75,7 @@ TEST(InputRecordingFormatTest, MalformedLinesAreRefusedNamingTheLine) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"1 key down 0x41\n3 jump 4\n", "line 2: unknown word 'jump' (expected key, mouse or pad)"},
+      {"1 key down 0x41\n3 jump 4\n", "line 2: unknown word 'jump' (expected key, mouse, pad or focus)"},
       {"1 key press 65\n", "line 1: unknown key event 'press' (expected down, repeat or up)"},
       {"1 key down\n", "line 1: missing key code"},
       {"1 key down 0x4G\n", "line 1: bad key code '0x4G' (expected 1 to 254)"},
@@ -86,6 +88,7 @@ TEST(InputRecordingFormatTest, MalformedLinesAreRefusedNamingTheLine) {
       {"x key down 65\n", "line 1: expected a frame number from 1, found 'x'"},
       {"99999999999999999999 key down 65\n", "line 1: expected a frame number"},
       {"7\n", "line 1: missing event after the frame number"},
+      {"7 focus regained\n", "line 1: unknown focus change 'regained' (expected lost or gained)"},
       {"1 mouse move 5\n", "line 1: missing cursor y"},
       {"1 mouse move 5 1e3\n", "line 1: bad cursor y '1e3'"},
       {"1 mouse down 0\n", "line 1: bad mouse button '0' (expected 1 to 255)"},
@@ -183,8 +186,9 @@ class InputReplayTest : public ::testing::Test {
 };
 
 TEST_F(InputReplayTest, ARecordedRunPlaysBackToTheSameInputEveryFrame) {
-  // A short match's worth of input: keys with auto-repeat, the mouse, and a pad that
-  // is plugged, used and pulled out.
+  // A short match's worth of input: keys with auto-repeat, the mouse, a pad that is
+  // plugged, used and pulled out, and a focus loss that freezes the game for two
+  // frames and swallows a key release.
   Platform::ScriptedWindow live;
   auto key = [&](uint64_t frame, EventType type, int32_t code, bool repeat = false) {
     live.QueueAt(frame, Event{.type = type, .key = code, .repeat = repeat});
@@ -198,8 +202,10 @@ TEST_F(InputReplayTest, ARecordedRunPlaysBackToTheSameInputEveryFrame) {
   key(7, EventType::KeyDown, 0x1B, true);
   live.QueueAt(8, Event{.type = EventType::MouseMove, .x = 100, .y = -5});
   live.QueueAt(8, Event{.type = EventType::MouseButtonDown, .button = 3});
+  live.QueueAt(9, Event{.type = EventType::FocusLost});
   key(9, EventType::KeyUp, 0x41);
-  live.QueueAt(10, Event{.type = EventType::MouseButtonUp, .button = 3});
+  live.QueueAt(11, Event{.type = EventType::FocusGained});
+  live.QueueAt(11, Event{.type = EventType::MouseButtonUp, .button = 3});
   key(11, EventType::KeyUp, 0x1B);
   key(11, EventType::KeyDown, 0x1B);
 
@@ -216,22 +222,25 @@ TEST_F(InputReplayTest, ARecordedRunPlaysBackToTheSameInputEveryFrame) {
   Options live_options;
   live_options.recordPath = TempPath("replay.txt");
   const std::vector<InputSnapshot> recorded = Run(live, live_options, 14);
-  ASSERT_EQ(recorded.size(), 14u);
+  ASSERT_EQ(recorded.size(), 12u);  // frames 9 and 10 stood still
   EXPECT_TRUE(recorded[1].shootTriggered);
   EXPECT_TRUE(recorded[5].shootTriggered);
   EXPECT_FALSE(recorded[6].escapeTriggered);  // repeated before anyone asked
-  EXPECT_TRUE(recorded[10].escapeTriggered);
+  EXPECT_TRUE(recorded[8].escapeTriggered);  // frame 11
+  EXPECT_EQ(recorded[8].held, (std::vector<int>{0x1B, 0x41, 0x54}));  // A's release was lost
   EXPECT_TRUE(recorded[5].padForPlay);
   EXPECT_TRUE(recorded[5].padATriggered);
-  EXPECT_FALSE(recorded[12].padForPlay);
+  EXPECT_FALSE(recorded[11].padForPlay);
 
   app = AppState{};
   input.Reset();
   afterFrame = nullptr;
   Platform::ScriptedWindow replayWindow;
-  // Events from the devices during a replay are not the replay's.
+  // Events from the devices during a replay are not the replay's, nor is the real
+  // window's focus.
   replayWindow.QueueAt(3, Event{.type = EventType::KeyDown, .key = 0x44});
   replayWindow.QueueAt(3, Event{.type = EventType::MouseMove, .x = 1, .y = 1});
+  replayWindow.QueueAt(4, Event{.type = EventType::FocusLost});
   Options options;
   options.inputPath = TempPath("replay.txt");
   options.recordPath = TempPath("replay2.txt");

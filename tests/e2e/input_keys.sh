@@ -22,7 +22,13 @@ for _ in $(seq 1 50); do
 done
 [ -n "$wid" ] || { echo "no window titled Courtclash"; cat "$work/log"; exit 1; }
 xdotool windowfocus --sync "$wid"
-sleep 0.3
+# The window shows before the first frame; the recorded focus change says the loop
+# runs (the recording is flushed every frame), so frames now count while keys go in.
+for _ in $(seq 1 100); do
+  grep -q 'focus gained' "$rec" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q 'focus gained' "$rec" || { echo "the game never took the focus"; cat "$work/log"; exit 1; }
 # Each key is pressed and released; KP_Left is keypad 4 with Num Lock off, and for
 # KP_0 and KP_Decimal xdotool turns Num Lock on around the key.
 xdotool key --delay 60 a Shift_L Shift_R Control_L Control_R Alt_L Alt_R Return KP_Enter KP_Left Left KP_0 KP_Decimal F12
