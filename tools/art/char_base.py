@@ -25,8 +25,15 @@ PUPIL = hexc("#1b1424")
 # [base]
 
 
-def eye(ctx, x, y, r, look=(1, 0), white=EYE_WHITE, width=1.8):
-    """A cartoon eye looking along `look`."""
+def eye(ctx, x, y, r, look=(1, 0), white=EYE_WHITE, width=1.8, closed=False):
+    """A cartoon eye looking along `look`; closed draws a blink."""
+    if closed:
+        ctx.new_path()
+        ctx.arc(x, y - r * 0.2, r * 0.8, 0.15 * math.pi, 0.85 * math.pi)
+        common.set_colour(ctx, PUPIL)
+        ctx.set_line_width(1.8)
+        ctx.stroke()
+        return
     common.shaded(ctx, lambda c: common.ellipse_path(c, x, y, r * 0.8, r), white, width=width, shade=0.1, light=0)
     common.set_colour(ctx, PUPIL)
     ctx.arc(x + look[0] * r * 0.35, y + look[1] * r * 0.3, r * 0.48, 0, 2 * math.pi)
@@ -136,6 +143,23 @@ class Character:
             bob = math.sin(2 * math.pi * pose.u * (2 if clip == "walk" else 1))
             pose.set_hand(self.build, 1, (sh[0] + self.hold[0], sh[1] + self.hold[1] + bob))
         return pose
+
+
+def blinking(pose):
+    """One idle frame has the eyes shut, so the breathing loop also blinks."""
+    return pose.clip == "idle" and pose.index == 6
+
+
+def shouting(pose):
+    """Airborne poses open the mouth."""
+    return pose.clip in ("jump", "dive")
+
+
+def open_mouth(ctx, x, y, rx, ry):
+    common.shaded(ctx, lambda c: common.ellipse_path(c, x, y, rx, ry), hexc("#5a1020"), width=1.6, shade=0, light=0)
+    common.set_colour(ctx, hexc("#ff6f7f"))
+    common.ellipse_path(ctx, x + rx * 0.15, y + ry * 0.45, rx * 0.6, ry * 0.4)
+    ctx.fill()
 
 
 def in_head(ctx, char, pose):

@@ -13,7 +13,7 @@ import rig
 from common import OUTLINE, hexc, darken, lighten, with_alpha
 from rig import add, rot
 
-from char_base import Character, eye, in_head, local_path, wave
+from char_base import Character, eye, in_head, local_path, wave, blinking, shouting, open_mouth
 
 
 # --------------------------------------------------------------------------
@@ -268,7 +268,7 @@ class Alpaca(Character):
         # Wool tuft on top.
         common.shaded(ctx, lambda c: [common.circle_path(c, x, y, 5) for x, y in ((-7, -10), (-2, -12), (3, -11))],
                       lighten(self.wool, 0.3), width=2.0, shade=0.15)
-        eye(ctx, 4, -3, 3.6)
+        eye(ctx, 4, -3, 3.6, closed=blinking(pose))
         common.stroke_line(ctx, [(5, -7.5), (7, -9), (9, -8)], OUTLINE, 1.2)
         common.set_colour(ctx, hexc("#ff9ec7", 0.6))
         ctx.arc(6, 4, 2.6, 0, 2 * math.pi)
@@ -276,7 +276,10 @@ class Alpaca(Character):
         common.set_colour(ctx, OUTLINE)
         common.ellipse_path(ctx, 15, 1, 1.3, 1.0)
         ctx.fill()
-        common.stroke_line(ctx, [(10, 7), (13, 6.5), (16, 5)], OUTLINE, 1.4)
+        if shouting(pose):
+            open_mouth(ctx, 12, 7.5, 3.0, 2.6)
+        else:
+            common.stroke_line(ctx, [(10, 7), (13, 6.5), (16, 5)], OUTLINE, 1.4)
         common.shaded(ctx, lambda c: common.round_rect_path(c, 12, 6.3, 3.5, 3.5, 0.8), hexc("#ffffff"), width=1.2, shade=0)
         ctx.restore()
 

@@ -11,7 +11,7 @@ from common import OUTLINE, hexc, darken
 from rig import add, rot, sub, lerp
 
 from char_base import (Character, SKIN, SKIN_PALE, PUPIL, eye, in_head, local_path, head_path,
-                       forearm_angle, wave)
+                       forearm_angle, wave, blinking, shouting, open_mouth)
 
 
 # --------------------------------------------------------------------------
@@ -92,11 +92,14 @@ class Auntie(Character):
         common.set_colour(ctx, hexc("#ff7a7a", 0.55))
         ctx.arc(5, 5, 3.2, 0, 2 * math.pi)
         ctx.fill()
-        ctx.new_path()
-        ctx.arc(9, 5, 4.0, 0.15 * math.pi, 0.85 * math.pi)
-        common.set_colour(ctx, hexc("#c8102e"))
-        ctx.set_line_width(2.6)
-        ctx.stroke()
+        if shouting(pose):
+            open_mouth(ctx, 9, 7, 3.2, 3.8)
+        else:
+            ctx.new_path()
+            ctx.arc(9, 5, 4.0, 0.15 * math.pi, 0.85 * math.pi)
+            common.set_colour(ctx, hexc("#c8102e"))
+            ctx.set_line_width(2.6)
+            ctx.stroke()
         common.shaded(ctx, lambda c: common.circle_path(c, -4, 8, 2.4), hexc("#ffc83d"), width=1.4)
         ctx.restore()
 
@@ -194,7 +197,10 @@ class Granny(Character):
             ctx.fill()
         common.stroke_line(ctx, [(-1, -2), (0, -1)], hexc("#7a4a1a"), 1.5)
         common.stroke_line(ctx, [(8, -1), (8.2, -1)], hexc("#7a4a1a"), 1.5)
-        common.stroke_line(ctx, [(7, 7), (10, 8.5), (13, 7)], OUTLINE, 1.6)
+        if shouting(pose):
+            open_mouth(ctx, 10, 8, 2.6, 3.0)
+        else:
+            common.stroke_line(ctx, [(7, 7), (10, 8.5), (13, 7)], OUTLINE, 1.6)
         common.set_colour(ctx, hexc("#ff8a9a", 0.5))
         ctx.arc(3, 5, 2.6, 0, 2 * math.pi)
         ctx.fill()
@@ -286,7 +292,7 @@ class Fisherman(Character):
         common.shaded(ctx, lambda c: common.smooth_path(c, [(-8, 2), (12, 0), (11, 12), (4, 19), (-4, 14)],
                                                          tension=0.6), hexc("#eef0f4"), width=2.2, shade=0.25)
         common.shaded(ctx, lambda c: common.ellipse_path(c, 11, 1, 4, 3.4), hexc("#ff9a7a"), width=1.8)
-        eye(ctx, 6, -3, 3.0)
+        eye(ctx, 6, -3, 3.0, closed=blinking(pose))
         common.stroke_line(ctx, [(2, -7.5), (9, -7)], hexc("#d8d8d8"), 2.4)
         # Sou'wester: round crown and a wide brim sloping down at the back.
         common.shaded(ctx, lambda c: (c.new_sub_path(), c.arc(-1, -7, 11, math.pi * 1.02, 2 * math.pi * 0.99), c.close_path()),
@@ -300,7 +306,14 @@ class Fisherman(Character):
         base_a = {"idle": -1.05, "walk": -1.0, "jump": -1.35, "dive": -0.2, "Climbing": -1.7}[pose.clip]
         a = base_a + 0.06 * wave(pose)
         butt = add(hand, rot((-8, 0), a))
-        tip = add(hand, rot((58, 0), a))
+        # The rod is 58 texels long unless that would leave the frame.
+        length = 58
+        direction = rot((1, 0), a)
+        if direction[1] < 0:
+            length = min(length, (hand[1] - 5) / -direction[1])
+        if direction[0] > 0:
+            length = min(length, (122 - hand[0]) / direction[0])
+        tip = add(hand, rot((length, 0), a))
         ctx.save()
         common.stroke_line(ctx, [butt, tip], OUTLINE, 5.2)
         common.stroke_line(ctx, [butt, tip], hexc("#8b5a2b"), 2.4)
@@ -473,8 +486,14 @@ class OPMan(Character):
         common.set_colour(ctx, OUTLINE)
         ctx.arc(7, -1, 1.6, 0, 2 * math.pi)
         ctx.fill()
-        common.shaded(ctx, lambda c: common.smooth_path(c, [(4, 5), (12, 4), (10, 8), (5, 8)], tension=0.4),
-                      hexc("#ffffff"), width=1.4, shade=0)
+        if shouting(pose):
+            open_mouth(ctx, 8, 6.5, 4.0, 3.4)
+            common.set_colour(ctx, hexc("#ffffff"))
+            ctx.rectangle(5, 3.6, 6, 1.6)
+            ctx.fill()
+        else:
+            common.shaded(ctx, lambda c: common.smooth_path(c, [(4, 5), (12, 4), (10, 8), (5, 8)], tension=0.4),
+                          hexc("#ffffff"), width=1.4, shade=0)
         common.stroke_line(ctx, [(8, 11), (8.5, 13)], darken(self.skin, 0.35), 1.2)
         common.shaded(ctx, lambda c: common.ellipse_path(c, -8, 1, 2.2, 3.2), darken(self.skin, 0.05), width=1.4)
         ctx.restore()

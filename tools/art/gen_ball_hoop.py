@@ -70,6 +70,7 @@ def _net_points(sway=0.0, stretch=1.0, flare=0.0):
 
 
 def draw_net(ctx, sway=0.0, stretch=1.0, flare=0.0, colour=NET, burn=0.0):
+    """A diamond mesh: every knot ties to its two neighbours on the row below."""
     rows = _net_points(sway, stretch, flare)
     col = common.mix(colour, hexc("#ff7a1a"), burn)
     for width, c in ((4.2, OUTLINE), (2.0, col)):
@@ -77,16 +78,20 @@ def draw_net(ctx, sway=0.0, stretch=1.0, flare=0.0, colour=NET, burn=0.0):
         ctx.set_line_cap(cairo.LINE_CAP_ROUND)
         ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         common.set_colour(ctx, c)
-        for k in range(8):
+        for j in range(4):
+            for k in range(8):
+                for kk in (k - 1, k + 1):
+                    if 0 <= kk < 8:
+                        ctx.move_to(*rows[j][k])
+                        ctx.line_to(*rows[j + 1][kk])
+        # The two side strings and the bottom hem.
+        for k in (0, 7):
             ctx.move_to(*rows[0][k])
             for j in range(1, 5):
-                # Diagonal weave: alternate neighbours row by row.
-                kk = min(7, max(0, k + (1 if j % 2 else 0) - (1 if k == 7 and j % 2 else 0)))
-                ctx.line_to(*rows[j][kk])
-        for j in range(1, 5):
-            ctx.move_to(*rows[j][0])
-            for k in range(1, 8):
                 ctx.line_to(*rows[j][k])
+        ctx.move_to(*rows[4][0])
+        for k in range(1, 8):
+            ctx.line_to(*rows[4][k])
         ctx.stroke()
 
 
