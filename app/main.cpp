@@ -7,6 +7,7 @@
 #include "app/Core.h"
 #include "app/Options.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/scene/SceneSystem.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
 
@@ -37,6 +38,15 @@ int main(int argc, char** argv) {
         if (frame == shot.frame) engine.graphics->SaveScreenshot(shot.path);
       });
     }
+    if (SceneSystem* scenes = FindSceneSystem(engine)) scenes->SetStartScene(options.start);
+    // --dump N:PATH writes the scene as it stands after frame N's system updates.
+    application.afterFrame.push_back([dumps = options.dumps](uint64_t frame) {
+      for (const FrameRequest& dump : dumps) {
+        if (dump.frame == frame && !WriteSceneFile(currentScene, dump.path)) {
+          std::fprintf(stderr, "courtclash: cannot write %s\n", dump.path.c_str());
+        }
+      }
+    });
     exitCode = application.Init();
     if (exitCode == 0) exitCode = application.Run();
   }
