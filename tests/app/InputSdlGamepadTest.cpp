@@ -34,6 +34,8 @@ class InputSdlGamepadTest : public ::testing::Test {
     input.Reset();
     ASSERT_TRUE(input.Startup("", "", error)) << error;
     Pump();
+    // The pad numbers below assume the virtual pads are the only ones.
+    if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "a real joystick is plugged in";
   }
   void TearDown() override {
     for (SDL_Joystick* j : opened) SDL_JoystickClose(j);
