@@ -24,7 +24,7 @@ from char_base import Character, eye, in_head, local_path, wave, blinking, shout
 class Moleman(Character):
     name = "MolemanAni"
     build = rig.Build(thigh=12, shin=11, torso=32, upper_arm=14, forearm=13, shoulder_drop=11,
-                      shoulder_x=4, stride=22, lift=7, arm_swing=0.6, bounce=2.5, leg_gap=18, stance=24,
+                      shoulder_x=4, stride=22, lift=7, arm_swing=0.42, bounce=2.5, leg_gap=18, stance=24,
                       shoulder_spread=12)
     fur = hexc("#7a4a2a")
     sleeve = hexc("#7a4a2a")
@@ -87,11 +87,11 @@ class Moleman(Character):
         for dy in (-2, 2):
             common.stroke_line(ctx, [(14, 1 + dy), (26, dy * 2.5 + 1)], hexc("#fff6e0", 0.9), 1.0)
         # Miner's helmet with a glowing lamp and its beam.
-        beam = cairo.LinearGradient(6, -17, 50, -17)
+        beam = cairo.LinearGradient(6, -17, 34, -17)
         beam.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.55)
         beam.add_color_stop_rgba(1, 1, 0.95, 0.6, 0.0)
         ctx.set_source(beam)
-        common.poly_path(ctx, [(6, -19), (52, -32), (52, -4), (6, -15)])
+        common.poly_path(ctx, [(6, -19), (34, -27), (34, -8), (6, -15)])
         ctx.fill()
         common.shaded(ctx, lambda c: (c.new_sub_path(), c.arc(-2, -9, 13, math.pi, 2 * math.pi), c.close_path()),
                       hexc("#ffc400"), width=self.outline)
@@ -111,7 +111,7 @@ class Moleman(Character):
 
 class Discharge(Character):
     name = "DischargeAni"
-    build = rig.Build(thigh=18, shin=18, torso=30, upper_arm=15, forearm=15, shoulder_drop=7,
+    build = rig.Build(thigh=18, shin=18, torso=28, upper_arm=15, forearm=15, shoulder_drop=7,
                       stride=28, lift=9, arm_swing=0.5, bounce=1.5, leg_gap=9, stance=14)
     metal = hexc("#1f9cff")
     sleeve = hexc("#8fa3bf")
@@ -199,6 +199,10 @@ class Discharge(Character):
             pts = [start]
             for j in range(4):
                 pts.append(add(pts[-1], rot((6, r.uniform(-5, 5)), a)))
+            # Arcs that would run off the frame are cut short.
+            pts = [p for p in pts if 4 < p[0] < 124 and 4 < p[1] < 124] or [start]
+            if len(pts) < 2:
+                continue
             common.stroke_line(ctx, pts, with_alpha(self.volt, 0.5), 4.0)
             common.stroke_line(ctx, pts, hexc("#ffffff"), 1.4)
 

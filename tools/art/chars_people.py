@@ -242,7 +242,7 @@ class Granny(Character):
 
 class Fisherman(Character):
     name = "FishermanAni"
-    build = rig.Build(thigh=23, shin=22, torso=36, upper_arm=18, forearm=17, shoulder_drop=6,
+    build = rig.Build(thigh=23, shin=22, torso=34, upper_arm=18, forearm=17, shoulder_drop=6,
                       stride=36, lift=12, arm_swing=0.55, bounce=2, leg_gap=6, stance=12, hunch=0.05)
     coat = hexc("#ffd21f")
     sleeve = hexc("#ffd21f")
@@ -253,7 +253,7 @@ class Fisherman(Character):
     arm_r = (4.4, 3.8)
     hand_r = 4.3
     shoe_size = (15, 12)
-    head_offset = (2, 12)
+    head_offset = (2, 10)
     head_r = 11.5
     hold = (9, 17)
 
@@ -453,6 +453,9 @@ class OPMan(Character):
         billow = 14 + 4 * wave(pose, 2, 1.0)
         hem_back = (left[0] + down[0] * length + fx * billow - 6, left[1] + down[1] * length + fy * billow)
         hem_front = (right[0] + down[0] * (length - 8) + fx * billow * 0.5, right[1] + down[1] * (length - 8) + fy * billow * 0.5)
+        # The hem stays inside the frame.
+        hem_back = (hem_back[0], min(hem_back[1], 118))
+        hem_front = (hem_front[0], min(hem_front[1], 118))
         mid = lerp(hem_back, hem_front, 0.5)
         mid = (mid[0] + ripple, mid[1] + 4)
         pts = [right, left, lerp(left, hem_back, 0.5), hem_back, mid, hem_front]

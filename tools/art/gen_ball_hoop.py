@@ -51,7 +51,7 @@ HOOP = 160
 RIM = hexc("#ff4b1f")
 BOARD = hexc("#f4f8ff")
 NET = hexc("#ffffff")
-RIM_Y = 78
+RIM_Y = 84
 RIM_RX, RIM_RY = 40, 11
 
 
@@ -101,7 +101,7 @@ def draw_board(ctx, lit=0.0, tilt=0.0):
     ctx.translate(HOOP / 2, RIM_Y - 30)
     ctx.rotate(tilt)
     if lit > 0:
-        common.glow(ctx, 0, 0, 70, hexc("#fff3a0"), lit)
+        common.glow(ctx, 0, 0, 52, hexc("#fff3a0"), lit)
     common.shaded(ctx, lambda c: common.round_rect_path(c, -52, -36, 104, 58, 8), BOARD, width=3.2, shade=0.25)
     ctx.set_source_rgba(0.55, 0.8, 1.0, 0.35)
     common.round_rect_path(ctx, -46, -30, 92, 46, 6)
@@ -224,7 +224,7 @@ def hoop_spin(ctx, w, h, i, n):
     """hoop1: the hoop bounces with joy, turns gold and a ring of stars orbits it."""
     t = i / (n - 1)
     env = math.sin(math.pi * t)
-    bounce = -14 * abs(math.sin(3 * math.pi * t)) * (1 - t)
+    bounce = -10 * abs(math.sin(3 * math.pi * t)) * (1 - t)
     gold = common.mix(RIM, hexc("#ffd21f"), env)
     ball = (HOOP / 2, RIM_Y - 20 + 50 * min(1, t / 0.25), 17) if t < 0.3 else None
     tilt = 0.12 * math.sin(6 * math.pi * t) * (1 - t)
@@ -264,7 +264,7 @@ def hoop_fire(ctx, w, h, i, n):
         ctx.fill()
     draw_board(ctx, env * 0.5, 0)
     if env > 0.02:
-        common.glow(ctx, HOOP / 2, RIM_Y - 14, 80, hexc("#ff6a00"), env)
+        common.glow(ctx, HOOP / 2, RIM_Y - 10, 70, hexc("#ff6a00"), env)
         flames(1.0, hexc("#ff3d00", 0.95), 1.1, RIM_Y - 2)
         flames(0.72, hexc("#ff9a1a", 0.95), 0.85, RIM_Y - 2)
         flames(0.42, hexc("#fff06a", 0.95), 0.6, RIM_Y - 2)
@@ -295,7 +295,7 @@ def hoop_texture():
     clips = [("idle", 8, hoop_idle), ("hoop0", 16, hoop_swish), ("hoop1", 16, hoop_spin), ("hoop2", 16, hoop_fire)]
     rows = sum(math.ceil(n / cols) for _, n, _ in clips)
     tex = common.Texture("Hoop", cols, rows, HOOP, HOOP, preview=[c for c, _, _ in clips], preview_fps=12,
-                         note="rim centre at (80, 78) of each 160x160 frame")
+                         note="rim centre at (80, 84) of each 160x160 frame")
     index = 0
     for name, n, painter in clips:
         for i in range(n):
@@ -324,9 +324,9 @@ def indicator(ctx, w, h, i, n):
     bob = 5 * math.sin(2 * math.pi * t)
     squash = 1 + 0.08 * math.cos(2 * math.pi * t)
     ctx.save()
-    ctx.translate(w / 2, 30 + bob)
-    ctx.scale(1 / squash, squash)
-    common.glow(ctx, 0, 0, 34, hexc("#ffe14d"), 0.55)
+    ctx.translate(w / 2, 34 + bob * 0.8)
+    ctx.scale(0.85 / squash, 0.85 * squash)
+    common.glow(ctx, 0, 0, 26, hexc("#ffe14d"), 0.55)
     # A down-pointing chevron with a tiny ball above it.
     common.shaded(ctx, lambda c: common.smooth_path(c, [(-20, -6), (0, 6), (20, -6), (20, 6), (0, 22), (-20, 6)], tension=0.1),
                   hexc("#ffe14d"), width=3.2)

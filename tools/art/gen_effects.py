@@ -36,16 +36,16 @@ def bash(ctx, w, h, i, n):
     cx, cy = w / 2, h / 2
     ctx.push_group()
     r = common.rng("bash")
-    outer = burst_points(cx, cy, 60 * s, 34 * s, 11, r, turn=0.1 * t)
+    outer = burst_points(cx, cy, 46 * s, 27 * s, 11, r, turn=0.1 * t)
     common.shaded(ctx, lambda c: common.poly_path(c, outer), hexc("#ff3b3b"), width=4, shade=0.3)
-    inner = burst_points(cx, cy, 46 * s, 27 * s, 11, r, turn=0.1 * t + 0.2)
+    inner = burst_points(cx, cy, 36 * s, 21 * s, 11, r, turn=0.1 * t + 0.2)
     common.shaded(ctx, lambda c: common.poly_path(c, inner), hexc("#ffe14d"), width=3, shade=0.2, light=0.4)
     # Speed lines radiating out.
     if 0.1 < t < 0.8:
         k = (t - 0.1) / 0.7
         for j in range(10):
             a = j * 2 * math.pi / 10 + 0.3
-            r0, r1 = 50 + 20 * k, 62 + 28 * k
+            r0, r1 = 44 + 12 * k, 52 + 8 * k
             common.stroke_line(ctx, [(cx + r0 * math.cos(a), cy + r0 * math.sin(a)),
                                      (cx + r1 * math.cos(a), cy + r1 * math.sin(a))],
                                (1, 1, 1, 1 - k), 3.0)
@@ -109,7 +109,11 @@ def lucky(ctx, w, h, i, n):
     fade = 1.0 if t < 0.7 else max(0.0, 1 - (t - 0.7) / 0.25)
     ctx.push_group()
     cx, cy = w / 2, h / 2 + 8 + rise
-    common.glow(ctx, cx, cy - 8, 110 * scale + 1, hexc("#8aff6a"), 0.45)
+    ctx.save()
+    ctx.translate(cx, cy - 8)
+    ctx.scale(1.0, 0.45)
+    common.glow(ctx, 0, 0, 110 * scale + 1, hexc("#8aff6a"), 0.45)
+    ctx.restore()
     ctx.save()
     ctx.translate(cx, cy)
     ctx.scale(scale, scale)
@@ -199,7 +203,7 @@ def name_tag(ctx, w, h, frame, player):
         x = x0 + gw * k / 4
         common.stroke_line(ctx, [(x, y0 + 3), (x, y0 + gh - 3)], with_alpha(OUTLINE, 0.6), 1.6)
     if ready:
-        common.shaded(ctx, lambda c: common.star_path(c, x0 + gw - 2, y0 + 1, 9, 4, 5), hexc("#fff6a0"), width=2.2)
+        common.shaded(ctx, lambda c: common.star_path(c, x0 + gw - 6, y0 + 1, 8, 3.6, 5), hexc("#fff6a0"), width=2.2)
 
 
 def tag_texture(player):

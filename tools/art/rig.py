@@ -14,7 +14,7 @@ import math
 
 import common
 
-GROUND = 122.0
+GROUND = 119.0
 CENTRE = 64.0
 
 # --------------------------------------------------------------------------
@@ -203,14 +203,14 @@ def jump(b, i, n):
     p = Pose("jump", i, n)
     w = math.sin(2 * math.pi * p.u)
     p.airborne = True
-    p.hip = (CENTRE - 2, GROUND - stand_height(b) - 2 + 1.5 * w)
+    p.hip = (CENTRE - 2, GROUND - stand_height(b) * 0.9 + 1.5 * w)
     p.lean = b.hunch * 0.5 - 0.12
     p.squash = 1.04
     p.head_tilt = -0.15
     tuck = 0.55 + 0.12 * w
     hipx, hipy = p.hip
-    feet = [(hipx - b.leg * 0.35, hipy + b.leg * 0.85),
-            (hipx + b.leg * 0.35, hipy + b.leg * (0.95 - tuck))]
+    feet = [(hipx - b.leg * 0.35, min(GROUND - 3, hipy + b.leg * 0.8)),
+            (hipx + b.leg * 0.35, min(GROUND - 3, hipy + b.leg * (0.95 - tuck)))]
     hands = []
     for k in (0, 1):
         sh = Pose.local(p, (b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
@@ -230,7 +230,7 @@ def dive(b, i, n, head_size=24):
     d = (math.sin(p.lean), -math.cos(p.lean))
     # Centre the body (feet to head top) in the frame.
     mid = (b.torso + head_size - 0.9 * b.leg) / 2
-    p.hip = (CENTRE + 6 - mid * d[0], CENTRE + 10 - mid * d[1])
+    p.hip = (CENTRE + 2 - mid * d[0], CENTRE + 6 - mid * d[1])
     p.head_tilt = -0.25
     feet = []
     for k in (0, 1):
@@ -253,7 +253,7 @@ def climbing(b, i, n):
     u = p.u
     wall = CENTRE + 24
     rise = 4 * math.sin(2 * math.pi * u)
-    p.hip = (CENTRE - 4, GROUND - stand_height(b) - 8 + rise)
+    p.hip = (CENTRE - 4, GROUND - stand_height(b) * 0.92 - 2 + rise)
     p.lean = 0.1
     p.head_tilt = -0.3
     p.airborne = True
@@ -261,11 +261,12 @@ def climbing(b, i, n):
     for k in (0, 1):
         # 0 = foot low and pushing, 1 = knee up; the two legs trade places.
         up = 0.5 + 0.5 * math.sin(2 * math.pi * u + (0 if k else math.pi))
-        feet.append((wall - 3 - 6 * (1 - up), p.hip[1] + b.leg * (0.9 - 0.55 * up)))
+        feet.append((wall - 3 - 6 * (1 - up), min(GROUND - 4, p.hip[1] + b.leg * (0.9 - 0.55 * up))))
     for k in (0, 1):
         up = 0.5 + 0.5 * math.sin(2 * math.pi * u + (math.pi if k else 0))
         sh = p.local((b.shoulder_x + (b.shoulder_spread if k else -b.shoulder_spread), -b.torso + b.shoulder_drop))
-        hands.append((wall, sh[1] - b.arm * (0.1 + 0.85 * up)))
+        # The highest reach stays inside the frame.
+        hands.append((wall, max(10.0, sh[1] - b.arm * (0.1 + 0.85 * up))))
     p.flow = (-0.7, 0.7)
     return p.finish(b, feet, hands, [-0.5, -0.5])
 
