@@ -4,11 +4,39 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/graphics/GraphicsSystem.h"
 #include "engine/object/ObjectFactory.h"
+#include "engine/serialization/AssetRegistry.h"
+#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
 ObjectHandle GraphicsComponent::GetHandle() const { return Pooled<GraphicsComponent>::HandleOf(*this); }
+
+void GraphicsComponent::Write(Serializer& serializer) {
+  Component::Write(serializer);
+  WriteBool(serializer, "IsVisible", IsVisible);
+  WriteString(serializer, "Texture", TextureName);
+  WriteBool(serializer, "BoxCollider", BoxCollider);
+  WriteBool(serializer, "CircleCollider", CircleCollider);
+  WriteString(serializer, "ClipName", ClipName);
+  WriteFloat(serializer, "AnimateSpeed", AnimateSpeed);
+  WriteBool(serializer, "IsPlaying", IsPlaying);
+  WriteFloat(serializer, "Alpha", Alpha);
+}
+
+void GraphicsComponent::Read(Serializer& serializer) {
+  Component::Read(serializer);
+  ReadBool(serializer, "IsVisible", IsVisible);
+  ReadString(serializer, "Texture", TextureName);
+  ReadBool(serializer, "BoxCollider", BoxCollider);
+  ReadBool(serializer, "CircleCollider", CircleCollider);
+  ReadString(serializer, "ClipName", ClipName);
+  ReadFloat(serializer, "AnimateSpeed", AnimateSpeed);
+  ReadBool(serializer, "IsPlaying", IsPlaying);
+  ReadFloat(serializer, "Alpha", Alpha);
+  RefreshIndices();
+}
 
 void GraphicsComponent::Update(float dt) {
   if (IsPlaying) CurrentFrame += AnimateSpeed * dt;
@@ -91,6 +119,12 @@ int32_t GraphicsComponent::FrameToShow(int32_t first, int32_t last) {
   return first + static_cast<int32_t>(wrapped);
 }
 
-void GraphicsComponent::RefreshIndices() {}
+void GraphicsComponent::RefreshIndices() {
+  // Positions for the inspector's choice lists: every texture name, and the clip
+  // names of the chosen texture.
+  static const std::vector<std::string> textureNames = ListTextureNames();
+  textureIndex = static_cast<int32_t>(AssetIndex(textureNames, TextureName));
+  clipIndex = static_cast<int32_t>(AssetIndex(ClipNames(GraphicsSystem::LoadedTextureInfo(), TextureName), ClipName));
+}
 
 }  // namespace TarnEngine

@@ -32,6 +32,9 @@ class GraphicsComponent : public Component {
 
   GraphicsComponent() = default;
 
+  void Write(Serializer& serializer) override;
+  // The keys, then the inspector positions of the texture and clip names.
+  void Read(Serializer& serializer) override;
   // Advances the play position while playing; the clip's end is handled when drawn.
   void Update(float dt) override;
   void Activate() override;

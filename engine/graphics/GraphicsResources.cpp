@@ -12,6 +12,7 @@
 
 #include "app/AppState.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
 
 namespace TarnEngine {
@@ -254,7 +255,16 @@ const LoadedTexture* GraphicsSystem::FindTexture(const std::string& name) const 
   return it == textureTable.end() ? nullptr : &it->second;
 }
 
-void GraphicsSystem::LoadTextures(bool createTextures) { (void)createTextures; }
+void GraphicsSystem::LoadTextures(bool createTextures) {
+  textureInfo = LoadTextureInfo();
+  if (!createTextures) return;
+  for (const auto& [name, file] : textureInfo.imageFiles) {
+    Image image;
+    // A missing or unreadable image leaves its name without a texture: those sprites
+    // draw with no texture bound.
+    if (LoadImageFile(kTexturesFolder + file, image)) AddTexture(name, image);
+  }
+}
 
 void GraphicsSystem::ReleaseResources() {
   if (!gpu_) return;

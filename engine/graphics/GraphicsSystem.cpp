@@ -56,6 +56,11 @@ GraphicsSystem::~GraphicsSystem() {
   if (gpu_) gpu_->DestroyDevice();
 }
 
+const TextureInfo& GraphicsSystem::LoadedTextureInfo() {
+  static const TextureInfo none;
+  return current_ != nullptr ? current_->textureInfo : none;
+}
+
 void GraphicsSystem::SetFullScreenSetting(bool on) {
   if (current_ != nullptr) {
     current_->SetFullScreen(on);

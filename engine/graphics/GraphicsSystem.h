@@ -127,6 +127,8 @@ class alignas(16) GraphicsSystem : public System {
   void SetFullScreen(bool on);
   // The same for whichever graphics system exists (only the flag when there is none).
   static void SetFullScreenSetting(bool on);
+  // The sprite-sheet descriptions the current graphics system loaded (empty if none).
+  static const TextureInfo& LoadedTextureInfo();
   // Takes the process-wide window size for the back buffer.
   void Resize();
   // A window pixel to the plane z = 0 through the active camera; false when the ray
@@ -171,8 +173,10 @@ class alignas(16) GraphicsSystem : public System {
   LightBlock lights;
 
   std::map<std::string, LoadedTexture, std::less<>> textureTable;
-  std::map<std::string, SheetGrid, std::less<>> sheetTable;
-  std::map<std::string, std::map<std::string, ClipRange, std::less<>>, std::less<>> clipTable;
+  // From TextureInfo.txt: sheet grids, clips and clip names by texture name.
+  TextureInfo textureInfo;
+  std::map<std::string, SheetGrid>& sheetTable = textureInfo.grids;
+  std::map<std::string, std::map<std::string, ClipRange>>& clipTable = textureInfo.clips;
 
   std::vector<GraphicsComponent*> drawList;
   std::vector<TarnCamera*> sceneCameras;

@@ -31,6 +31,8 @@ class TarnCamera : public Component {
 
   TarnCamera();
 
+  void Write(Serializer& serializer) override;
+  void Read(Serializer& serializer) override;
   // Screen shake, then the debug controls (when enabled) from the live input.
   void Update(float dt) override;
   void CopyFrom(const Component& other) override;
