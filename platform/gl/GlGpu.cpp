@@ -4,6 +4,7 @@
 // [SECTION] Device and targets  context, the back buffer (an offscreen framebuffer) and present
 // [SECTION] States and resources
 // [SECTION] Binding and drawing  states are applied when bound; programs link per shader pair
+// [SECTION] Constant stream   constant buffers reach the shaders through one streamed buffer
 //
 // The back buffer is a framebuffer object of our own: the frame renders into it and
 // Present copies it to the window. It keeps its content after Present, so screenshots read
@@ -29,6 +30,9 @@ namespace {
 // stages' slot numbers never meet.
 constexpr GLuint kPixelSlotBase = 8;
 constexpr uint32_t kMaxTextureSlots = 4;
+constexpr uint32_t kConstantBindings = 16;
+// Room for a few frames of per-sprite constants before the stream starts over.
+constexpr size_t kConstantStreamBytes = 4u << 20;
 
 GLenum ToGl(CompareFunc f) {
   switch (f) {
@@ -134,6 +138,14 @@ class GlGpu final : public Gpu {
     glGenVertexArrays(1, &vao_);
     // The one vertex array stays bound for the context's life; core profile draws need one.
     glBindVertexArray(vao_);
+    GLint alignment = 16;
+    glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+    streamAlignment_ = static_cast<size_t>(std::max(alignment, 16));
+    glGenBuffers(1, &constantStream_);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, constantStream_);
+    glBufferData(GL_COPY_WRITE_BUFFER, kConstantStreamBytes, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    streamOffset_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -187,6 +199,8 @@ class GlGpu final : public Gpu {
     programs_.clear();
     ReleaseTargets();
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
+    if (constantStream_ != 0) glDeleteBuffers(1, &constantStream_);
+    constantStream_ = 0;
     vao_ = 0;
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -309,6 +323,15 @@ class GlGpu final : public Gpu {
 
   GpuHandle CreateBuffer(BufferUse use, size_t bytes, const void* initial, bool dynamic) override {
     if (context_ == nullptr || bytes == 0) return kNoGpuObject;
+    if (use == BufferUse::Constant) {
+      // Kept here and streamed to the GPU when a draw needs the new contents.
+      Object o{Kind::Buffer};
+      o.use = use;
+      o.bytes = bytes;
+      o.shadow.assign(bytes, 0);
+      if (initial != nullptr) std::memcpy(o.shadow.data(), initial, bytes);
+      return Add(std::move(o));
+    }
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     // Created through the copy target so the vertex array's index binding stays as it is.
@@ -503,10 +526,10 @@ class GlGpu final : public Gpu {
   }
 
   void BindConstantBuffer(ShaderStage stage, uint32_t slot, GpuHandle buffer) override {
-    if (context_ == nullptr) return;
-    const Object* o = Find(buffer, Kind::Buffer);
-    const GLuint binding = (stage == ShaderStage::Pixel ? kPixelSlotBase : 0) + slot;
-    glBindBufferBase(GL_UNIFORM_BUFFER, binding, o ? o->name : 0);
+    const uint32_t binding = (stage == ShaderStage::Pixel ? kPixelSlotBase : 0) + slot;
+    if (binding >= kConstantBindings) return;
+    bound_.constants[binding] = Find(buffer, Kind::Buffer) ? buffer : kNoGpuObject;
+    bound_.constantVersions[binding] = 0;
   }
 
   void BindTexture(uint32_t slot, GpuHandle texture) override {
@@ -525,10 +548,16 @@ class GlGpu final : public Gpu {
 
   void UpdateBuffer(GpuHandle buffer, const void* data, size_t bytes) override {
     if (context_ == nullptr || data == nullptr || bytes == 0) return;
-    const Object* o = Find(buffer, Kind::Buffer);
-    if (o == nullptr) return;
-    glBindBuffer(GL_COPY_WRITE_BUFFER, o->name);
-    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(std::min(bytes, o->bytes)), data);
+    if (buffer == kNoGpuObject || buffer > objects_.size()) return;
+    Object& o = objects_[buffer - 1];
+    if (o.kind != Kind::Buffer) return;
+    if (o.use == BufferUse::Constant) {
+      std::memcpy(o.shadow.data(), data, std::min(bytes, o.bytes));
+      ++o.version;
+      return;
+    }
+    glBindBuffer(GL_COPY_WRITE_BUFFER, o.name);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(std::min(bytes, o.bytes)), data);
   }
 
   void DrawIndexed(uint32_t indexCount, uint32_t firstIndex) override {
@@ -540,6 +569,7 @@ class GlGpu final : public Gpu {
       bound_.program = program;
     }
     if (bound_.vertexInputDirty && !ApplyVertexInput()) return;
+    StreamConstants();
     const bool wide = bound_.indexFormat == IndexFormat::U32;
     const size_t offset = static_cast<size_t>(firstIndex) * (wide ? 4 : 2);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
@@ -559,6 +589,9 @@ class GlGpu final : public Gpu {
     ShaderStage stage = ShaderStage::Vertex;
     std::vector<std::string> constantSlots;
     std::vector<VertexAttribute> attributes;
+    // Constant buffers: their contents, and a count of updates (0: never streamed).
+    std::vector<uint8_t> shadow;
+    uint64_t version = 1;
     DepthStencilDesc depthStencil;
     RasterizerDesc rasterizer;
     BlendDesc blend;
@@ -578,6 +611,9 @@ class GlGpu final : public Gpu {
     GpuHandle textures[kMaxTextureSlots] = {};
     GLuint program = 0;
     bool vertexInputDirty = true;
+    GpuHandle constants[kConstantBindings] = {};
+    // The version of each bound constant buffer that the binding's stream range holds.
+    uint64_t constantVersions[kConstantBindings] = {};
     uint32_t enabledAttributes = 0;
   };
 
@@ -670,6 +706,46 @@ class GlGpu final : public Gpu {
     return true;
   }
 
+  // [SECTION] Constant stream
+  //
+  // Sprites update their constants before every draw. Rewriting a buffer that queued
+  // draws still read makes a driver wait for them (Mesa's llvmpipe renders everything
+  // queued so far), so each new version of a constant buffer is appended to one large
+  // buffer instead, without synchronising, and bound there by range. When the stream is
+  // full it gets fresh storage and every binding is written again.
+  void StreamConstants() {
+    size_t needed = 0;
+    for (uint32_t b = 0; b < kConstantBindings; ++b) {
+      const Object* o = Find(bound_.constants[b], Kind::Buffer);
+      if (o != nullptr && bound_.constantVersions[b] != o->version) needed += AlignUp(o->bytes);
+    }
+    if (needed == 0) return;
+    glBindBuffer(GL_COPY_WRITE_BUFFER, constantStream_);
+    if (AlignUp(streamOffset_) + needed > kConstantStreamBytes) {
+      glBufferData(GL_COPY_WRITE_BUFFER, kConstantStreamBytes, nullptr, GL_STREAM_DRAW);
+      streamOffset_ = 0;
+      for (uint64_t& version : bound_.constantVersions) version = 0;
+    }
+    for (uint32_t b = 0; b < kConstantBindings; ++b) {
+      const Object* o = Find(bound_.constants[b], Kind::Buffer);
+      if (o == nullptr || bound_.constantVersions[b] == o->version) continue;
+      const size_t offset = AlignUp(streamOffset_);
+      if (offset + o->bytes > kConstantStreamBytes) break;
+      void* target = glMapBufferRange(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(offset),
+                                      static_cast<GLsizeiptr>(o->bytes),
+                                      GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+      if (target == nullptr) continue;
+      std::memcpy(target, o->shadow.data(), o->bytes);
+      glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+      glBindBufferRange(GL_UNIFORM_BUFFER, b, constantStream_, static_cast<GLintptr>(offset),
+                        static_cast<GLsizeiptr>(o->bytes));
+      bound_.constantVersions[b] = o->version;
+      streamOffset_ = offset + o->bytes;
+    }
+  }
+
+  size_t AlignUp(size_t n) const { return (n + streamAlignment_ - 1) / streamAlignment_ * streamAlignment_; }
+
   // The program for a vertex and pixel shader pair, linked on first use. A pair that
   // fails to link is remembered as 0 and reported once.
   GLuint Program(GpuHandle vs, GpuHandle ps) {
@@ -721,6 +797,9 @@ class GlGpu final : public Gpu {
   int32_t width_ = 1;
   int32_t height_ = 1;
   GLuint vao_ = 0;
+  GLuint constantStream_ = 0;
+  size_t streamOffset_ = 0;
+  size_t streamAlignment_ = 256;
   GLuint framebuffer_ = 0;
   GLuint colorTarget_ = 0;
   GLuint depthTarget_ = 0;
