@@ -74,6 +74,8 @@ void GraphicsSystem::Initialize() {
   CreateResources(deviceReady_);
   fullScreenWanted = app.fullScreen;
   if (app.fullScreen) SetFullScreen(true);
+  // The first frame already looks through the camera.
+  RebuildView();
 }
 
 bool GraphicsSystem::CreateDevice() {

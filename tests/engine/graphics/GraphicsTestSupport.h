@@ -12,6 +12,7 @@
 #include "app/AppState.h"
 #include "app/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/scene/TransformSystem.h"
 #include "platform/Window.h"
 #include "platform/null/NullGpu.h"
 
@@ -80,12 +81,14 @@ inline void ResetAppState(int32_t width = 1280, int32_t height = 768) {
   screenShakeSetting = 0.5f;
 }
 
-// A core that holds only a graphics system, which draws through `gpu` (or chooses its
-// backend from the window when `gpu` is null). Errors are collected instead of shown.
+// A core that holds the transform system (so game objects get transforms) and the
+// graphics system, which draws through `gpu` (or chooses its backend from the window
+// when `gpu` is null). Errors are collected instead of shown.
 struct GraphicsOnlyCore {
   explicit GraphicsOnlyCore(std::unique_ptr<Platform::Gpu> gpu = nullptr) {
     setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     core = std::make_unique<Core>([&](Core& c) {
+      c.systems.push_back(std::make_unique<TransformSystem>(c));
       auto system = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
       c.graphics = system.get();
       c.systems.push_back(std::move(system));
