@@ -55,6 +55,7 @@ void ColliderComponent::Update(float dt) {
   CurrentCollisions().Clear();
   CurrentTriggers().Clear();
   CachedPosition = TransformOf(*this).Translate;
+  cachedExtents_ = WorldExtents();
   const PhysicsComponent* body = BodyComponent();
   IsImmovable = IsTrigger || body == nullptr || body->IsKinematic;
 }

@@ -40,6 +40,9 @@ class ColliderComponent : public Component {
   // The body, or nullptr when the collider has none.
   PhysicsComponent* BodyComponent() const;
   bool IsMovable() const { return !IsImmovable; }
+  // The world shape, fixed for the frame when the collision step prepares: a box's half
+  // extents, or a circle's effective radius in x.
+  Vec2 CachedExtents() const { return cachedExtents_; }
 
   ContactSets& CurrentCollisions() { return CollisionContacts[CurrentBuffer]; }
   ContactSets& PreviousCollisions() { return CollisionContacts[CurrentBuffer ^ 1]; }
@@ -61,6 +64,10 @@ class ColliderComponent : public Component {
   // Writes or reads the shape's own key after the shared ones.
   virtual void WriteShape(Serializer& serializer) = 0;
   virtual void ReadShape(Serializer& serializer) = 0;
+  virtual Vec2 WorldExtents() const = 0;
+
+ private:
+  Vec2 cachedExtents_;
 };
 
 class BoxCollider : public ColliderComponent {
@@ -79,6 +86,7 @@ class BoxCollider : public ColliderComponent {
  protected:
   void WriteShape(Serializer& serializer) override;
   void ReadShape(Serializer& serializer) override;
+  Vec2 WorldExtents() const override { return HalfExtents(); }
 };
 
 class CircleCollider : public ColliderComponent {
@@ -95,6 +103,7 @@ class CircleCollider : public ColliderComponent {
  protected:
   void WriteShape(Serializer& serializer) override;
   void ReadShape(Serializer& serializer) override;
+  Vec2 WorldExtents() const override { return Vec2{EffectiveRadius(), 0.0f}; }
 };
 
 // Called when a circle collider activates, with its owner; the graphics side sets its

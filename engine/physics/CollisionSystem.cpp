@@ -119,18 +119,14 @@ void CollisionSystem::Detect() {
 void CollisionSystem::TestPair(ColliderComponent& a, ColliderComponent& b) {
   if (a.IsImmovable && b.IsImmovable) return;
   Overlap overlap;
+  const Vec2 ea = a.CachedExtents();
+  const Vec2 eb = b.CachedExtents();
   if (!a.IsBox() && !b.IsBox()) {
-    auto& ca = static_cast<CircleCollider&>(a);
-    auto& cb = static_cast<CircleCollider&>(b);
-    overlap = CircleCircle(ca.CachedPosition, ca.EffectiveRadius(), cb.CachedPosition, cb.EffectiveRadius());
+    overlap = CircleCircle(a.CachedPosition, ea.x, b.CachedPosition, eb.x);
   } else if (!a.IsBox()) {
-    auto& ca = static_cast<CircleCollider&>(a);
-    auto& bb = static_cast<BoxCollider&>(b);
-    overlap = CircleBox(ca.CachedPosition, ca.EffectiveRadius(), bb.CachedPosition, bb.HalfExtents());
+    overlap = CircleBox(a.CachedPosition, ea.x, b.CachedPosition, eb);
   } else {
-    auto& ba = static_cast<BoxCollider&>(a);
-    auto& bb = static_cast<BoxCollider&>(b);
-    overlap = BoxBox(ba.CachedPosition, ba.HalfExtents(), bb.CachedPosition, bb.HalfExtents());
+    overlap = BoxBox(a.CachedPosition, ea, b.CachedPosition, eb);
   }
   if (!overlap.hit) return;
   if (a.IsTrigger) {
@@ -162,13 +158,23 @@ void CollisionSystem::AddContact(ColliderComponent& a, ColliderComponent& b, con
 void CollisionSystem::CorrectPositions() {
   const uint32_t stored = StoredCount();
   if (stored == 0) return;
-  const uint64_t passes = static_cast<uint64_t>(kCorrectionPasses) * contactCount_;
+  // Passes scale with the stored contacts only. Counting the overflow too would make a
+  // pile of a few hundred colliders take seconds per frame (180,000 contacts × 600
+  // records), freezing the game, while the extra contacts are never corrected anyway.
+  const uint64_t passes = static_cast<uint64_t>(kCorrectionPasses) * stored;
   for (uint64_t pass = 0; pass < passes; ++pass) {
     uint32_t chosen = 0;
     for (uint32_t i = 1; i < stored; ++i) {
       if (contacts_[i].Penetration > contacts_[chosen].Penetration) chosen = i;
     }
     Contact& c = contacts_[chosen];
+    if (c.Penetration == 0.0f) {
+      // The deepest contact is resolved exactly: every further pass would choose it
+      // again and move nothing, so the remaining passes are skipped.
+      c.CorrectionA = Vec2{};
+      c.CorrectionB = Vec2{};
+      break;
+    }
     const float wA = InverseMassOf(*c.A);
     const float wB = InverseMassOf(*c.B);
     if (wA + wB <= 0.0f) {
@@ -202,7 +208,8 @@ void CollisionSystem::CorrectPositions() {
 void CollisionSystem::ResolveVelocities() {
   const uint32_t stored = StoredCount();
   if (stored == 0) return;
-  const uint64_t passes = static_cast<uint64_t>(kVelocityPasses) * contactCount_;
+  // As in CorrectPositions: the overflow does not add passes.
+  const uint64_t passes = static_cast<uint64_t>(kVelocityPasses) * stored;
   for (uint64_t pass = 0; pass < passes; ++pass) {
     uint32_t chosen = 0;
     for (uint32_t i = 1; i < stored; ++i) {
@@ -210,16 +217,19 @@ void CollisionSystem::ResolveVelocities() {
       if (v < 0.0f && v < contacts_[chosen].NormalVelocity) chosen = i;
     }
     Contact& c = contacts_[chosen];
+    const float storedVelocity = c.NormalVelocity;
+    const float storedImpulse = c.Impulse;
     c.NormalVelocity = Dot(VelocityOf(*c.A) - VelocityOf(*c.B), c.Normal);
-    if (c.NormalVelocity > 0.0f) {
-      c.Impulse = 0.0f;
-      continue;
-    }
     const float wA = InverseMassOf(*c.A);
     const float wB = InverseMassOf(*c.B);
-    if (wA + wB <= 0.0f) {
-      // See CorrectPositions: no finite impulse exists for this pair.
+    // A pass that moves no velocity and leaves the record as it was is a fixed point:
+    // every further pass would choose the same record and do the same nothing.
+    const bool unchanged = c.NormalVelocity == storedVelocity && storedImpulse == 0.0f;
+    if (c.NormalVelocity > 0.0f || c.NormalVelocity == 0.0f || wA + wB <= 0.0f) {
+      // Separating, resting exactly, or (both movable with no inverse mass, see
+      // CorrectPositions) no finite impulse: nothing to apply.
       c.Impulse = 0.0f;
+      if (unchanged) break;
       continue;
     }
     const float j = -(1.0f + c.Restitution) * c.NormalVelocity / (wA + wB);
