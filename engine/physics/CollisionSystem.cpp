@@ -97,37 +97,43 @@ void CollisionSystem::Detect() {
     CircleCollider& a = circlePool_[i];
     if (!a.IsAlive()) continue;
     for (uint32_t j = i + 1; j < circles; ++j) {
-      if (circlePool_[j].IsAlive()) TestPair(a, circlePool_[j]);
+      if (circlePool_[j].IsAlive()) TestPair<PairKind::CircleCircle>(a, circlePool_[j]);
     }
   }
   for (uint32_t i = 0; i < circles; ++i) {
     CircleCollider& a = circlePool_[i];
     if (!a.IsAlive()) continue;
     for (uint32_t j = 0; j < boxes; ++j) {
-      if (boxPool_[j].IsAlive()) TestPair(a, boxPool_[j]);
+      if (boxPool_[j].IsAlive()) TestPair<PairKind::CircleBox>(a, boxPool_[j]);
     }
   }
   for (uint32_t i = 0; i < boxes; ++i) {
     BoxCollider& a = boxPool_[i];
     if (!a.IsAlive()) continue;
     for (uint32_t j = i + 1; j < boxes; ++j) {
-      if (boxPool_[j].IsAlive()) TestPair(a, boxPool_[j]);
+      if (boxPool_[j].IsAlive()) TestPair<PairKind::BoxBox>(a, boxPool_[j]);
     }
   }
 }
 
+template <CollisionSystem::PairKind kind>
 void CollisionSystem::TestPair(ColliderComponent& a, ColliderComponent& b) {
   if (a.IsImmovable && b.IsImmovable) return;
-  Overlap overlap;
-  const Vec2 ea = a.CachedExtents();
-  const Vec2 eb = b.CachedExtents();
-  if (!a.IsBox() && !b.IsBox()) {
-    overlap = CircleCircle(a.CachedPosition, ea.x, b.CachedPosition, eb.x);
-  } else if (!a.IsBox()) {
-    overlap = CircleBox(a.CachedPosition, ea.x, b.CachedPosition, eb);
-  } else {
-    overlap = BoxBox(a.CachedPosition, ea, b.CachedPosition, eb);
+  const Vec2 pa = a.CachedPosition, pb = b.CachedPosition;
+  const Vec2 ea = a.CachedExtents(), eb = b.CachedExtents();
+  if (contactCount_ >= kMaxContacts && !a.IsTrigger && !b.IsTrigger) {
+    // The store is full: this contact is only counted, so only the overlap matters.
+    bool hit = false;
+    if constexpr (kind == PairKind::CircleCircle) hit = CircleCircleHit(pa, ea.x, pb, eb.x);
+    if constexpr (kind == PairKind::CircleBox) hit = CircleBoxHit(pa, ea.x, pb, eb);
+    if constexpr (kind == PairKind::BoxBox) hit = BoxBoxHit(pa, ea, pb, eb);
+    if (hit) ++contactCount_;
+    return;
   }
+  Overlap overlap;
+  if constexpr (kind == PairKind::CircleCircle) overlap = CircleCircle(pa, ea.x, pb, eb.x);
+  if constexpr (kind == PairKind::CircleBox) overlap = CircleBox(pa, ea.x, pb, eb);
+  if constexpr (kind == PairKind::BoxBox) overlap = BoxBox(pa, ea, pb, eb);
   if (!overlap.hit) return;
   if (a.IsTrigger) {
     triggers_.push_back({&b, &a});
@@ -158,15 +164,20 @@ void CollisionSystem::AddContact(ColliderComponent& a, ColliderComponent& b, con
 void CollisionSystem::CorrectPositions() {
   const uint32_t stored = StoredCount();
   if (stored == 0) return;
+  // The deepest record, earliest on ties.
+  auto deepest = [this, stored] {
+    uint32_t best = 0;
+    for (uint32_t i = 1; i < stored; ++i) {
+      if (contacts_[i].Penetration > contacts_[best].Penetration) best = i;
+    }
+    return best;
+  };
   // Passes scale with the stored contacts only. Counting the overflow too would make a
   // pile of a few hundred colliders take seconds per frame (180,000 contacts × 600
   // records), freezing the game, while the extra contacts are never corrected anyway.
   const uint64_t passes = static_cast<uint64_t>(kCorrectionPasses) * stored;
+  uint32_t chosen = deepest();
   for (uint64_t pass = 0; pass < passes; ++pass) {
-    uint32_t chosen = 0;
-    for (uint32_t i = 1; i < stored; ++i) {
-      if (contacts_[i].Penetration > contacts_[chosen].Penetration) chosen = i;
-    }
     Contact& c = contacts_[chosen];
     if (c.Penetration == 0.0f) {
       // The deepest contact is resolved exactly: every further pass would choose it
@@ -184,6 +195,7 @@ void CollisionSystem::CorrectPositions() {
       c.CorrectionA = Vec2{};
       c.CorrectionB = Vec2{};
       c.Penetration *= 1.0f - kCorrectionPercent;
+      chosen = deepest();
       continue;
     }
     const Vec2 k = c.Normal * (c.Penetration * kCorrectionPercent / (wA + wB));
@@ -195,13 +207,17 @@ void CollisionSystem::CorrectPositions() {
     const ColliderComponent* movedB = c.B;
     const Vec2 corrA = c.CorrectionA;
     const Vec2 corrB = c.CorrectionB;
+    // Update every record for the moves and find the next deepest in the same sweep.
+    uint32_t next = 0;
     for (uint32_t i = 0; i < stored; ++i) {
       Contact& r = contacts_[i];
       if (r.A == movedA) r.Penetration -= Dot(corrA, r.Normal);
       if (r.A == movedB) r.Penetration -= Dot(corrB, r.Normal);
       if (r.B == movedA) r.Penetration += Dot(corrA, r.Normal);
       if (r.B == movedB) r.Penetration += Dot(corrB, r.Normal);
+      if (r.Penetration > contacts_[next].Penetration) next = i;
     }
+    chosen = next;
   }
 }
 

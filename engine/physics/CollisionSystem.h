@@ -59,6 +59,8 @@ class CollisionSystem : public System {
 
   void Prepare();
   void Detect();
+  enum class PairKind { CircleCircle, CircleBox, BoxBox };
+  template <PairKind kind>
   void TestPair(ColliderComponent& a, ColliderComponent& b);
   void AddContact(ColliderComponent& a, ColliderComponent& b, const Overlap& overlap);
   void CorrectPositions();

@@ -25,12 +25,11 @@ Overlap LeastAxis(Vec2 d, float penX, float penY) {
 }  // namespace
 
 Overlap CircleCircle(Vec2 a, float radiusA, Vec2 b, float radiusB) {
-  const Vec2 d = a - b;
-  const float r = radiusA + radiusB;
-  const float distanceSquared = LengthSquared(d);
   Overlap o;
-  if (!(r * r > distanceSquared)) return o;
+  if (!CircleCircleHit(a, radiusA, b, radiusB)) return o;
   o.hit = true;
+  const Vec2 d = a - b;
+  const float distanceSquared = LengthSquared(d);
   if (distanceSquared < kCoincidentDistanceSquared) {
     o.normal = Vec2{1.0f, 0.0f};
     o.penetration = radiusA;
@@ -38,18 +37,15 @@ Overlap CircleCircle(Vec2 a, float radiusA, Vec2 b, float radiusB) {
   }
   const float distance = std::sqrt(distanceSquared);
   o.normal = d / distance;
-  o.penetration = r - distance;
+  o.penetration = radiusA + radiusB - distance;
   return o;
 }
 
 Overlap CircleBox(Vec2 centre, float radius, Vec2 boxCentre, Vec2 halfExtents) {
-  const Vec2 minCorner = boxCentre - halfExtents;
-  const Vec2 maxCorner = boxCentre + halfExtents;
-  const Vec2 closest{std::clamp(centre.x, minCorner.x, maxCorner.x), std::clamp(centre.y, minCorner.y, maxCorner.y)};
-  const Vec2 e = centre - closest;
-  const float lengthSquared = LengthSquared(e);
   Overlap o;
-  if (!(radius * radius > lengthSquared)) return o;
+  if (!CircleBoxHit(centre, radius, boxCentre, halfExtents)) return o;
+  const Vec2 e = centre - ClosestPointOnBox(centre, boxCentre, halfExtents);
+  const float lengthSquared = LengthSquared(e);
   if (lengthSquared > 0.0f) {
     const float length = std::sqrt(lengthSquared);
     o.hit = true;
@@ -63,9 +59,7 @@ Overlap CircleBox(Vec2 centre, float radius, Vec2 boxCentre, Vec2 halfExtents) {
 }
 
 Overlap BoxBox(Vec2 a, Vec2 halfA, Vec2 b, Vec2 halfB) {
-  const Vec2 minA = a - halfA, maxA = a + halfA;
-  const Vec2 minB = b - halfB, maxB = b + halfB;
-  if (minA.x > maxB.x || minB.x > maxA.x || minA.y > maxB.y || minB.y > maxA.y) return Overlap{};
+  if (!BoxBoxHit(a, halfA, b, halfB)) return Overlap{};
   const Vec2 d = a - b;
   return LeastAxis(d, halfA.x + halfB.x - std::fabs(d.x), halfA.y + halfB.y - std::fabs(d.y));
 }
