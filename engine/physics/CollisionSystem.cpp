@@ -13,7 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsComponent.h"
 #include "engine/physics/ShapeTests.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
 
 namespace TarnEngine {

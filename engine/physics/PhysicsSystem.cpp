@@ -1,7 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
 
 namespace TarnEngine {

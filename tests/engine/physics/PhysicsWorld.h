@@ -16,7 +16,7 @@
 #include "engine/physics/CollisionSystem.h"
 #include "engine/physics/PhysicsComponent.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
 
 namespace TarnEngine::Testing {
