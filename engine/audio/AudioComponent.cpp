@@ -84,7 +84,7 @@ void AudioComponent::SetAudioName(const std::string& newName) {
 void AudioComponent::Rewind() { AudioSystem::SoundBackend().Rewind(channel); }
 
 float AudioComponent::EffectiveVolume() const {
-  return AudioVolume * (IsBGM ? audioSettings.bgmVolume : audioSettings.sfxVolume);
+  return AudioVolume * (IsBGM ? audioSettings.BGMVolume : audioSettings.SFXVolume);
 }
 
 }  // namespace TarnEngine

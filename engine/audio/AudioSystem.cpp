@@ -27,17 +27,17 @@ AudioSystem::AudioSystem(Core& core, std::unique_ptr<Platform::Sound> sound)
   RegisterSlider(
       "BGMVolume",
       [](float volume) {
-        audioSettings.bgmVolume = volume;
+        audioSettings.BGMVolume = volume;
         audioSettings.bgmChanged = true;
       },
-      [] { return audioSettings.bgmVolume; });
+      [] { return audioSettings.BGMVolume; });
   RegisterSlider(
       "SFXVolume",
       [](float volume) {
-        audioSettings.sfxVolume = volume;
+        audioSettings.SFXVolume = volume;
         audioSettings.sfxChanged = true;
       },
-      [] { return audioSettings.sfxVolume; });
+      [] { return audioSettings.SFXVolume; });
 }
 
 AudioSystem::~AudioSystem() {

@@ -19,8 +19,8 @@ namespace TarnEngine {
 // "BGMVolume" and "SFXVolume". A changed flag, once set, makes playing sounds follow
 // the setting on every update.
 struct AudioSettings {
-  float bgmVolume = 0.8f;
-  float sfxVolume = 0.9f;
+  float BGMVolume = 0.8f;
+  float SFXVolume = 0.9f;
   bool bgmChanged = false;
   bool sfxChanged = false;
 };

@@ -14,10 +14,11 @@ namespace {
 TEST(ShippedSoundsTest, EverySoundInAssetsAudioLoads) {
   setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   size_t files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("Assets/Audio")) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("Assets/Audio", error)) {
     if (entry.path().extension() == ".ogg") ++files;
   }
-  ASSERT_GT(files, 0u);
+  ASSERT_GT(files, 0u) << "run from the repository root";
 
   AudioSystem* audio = nullptr;
   Core engine([&](Core& core) {
