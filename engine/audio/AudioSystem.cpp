@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "engine/object/Message.h"
 #include "engine/object/NamedActions.h"
-#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
 
 namespace TarnEngine {
@@ -126,7 +126,7 @@ void AudioSystem::HandleMessage(const Message& message) {
 
 void AudioSystem::Update(float dt) {
   (void)dt;
-  if (!pendingScene::scenePlaying) return;
+  if (!scenePlaying) return;
   sound_->Update();
   for (uint32_t i = 0; i < kPoolSize; ++i) {
     if (pool_[i].IsAlive()) Step(i, pool_[i]);

@@ -9,7 +9,7 @@
 
 #include "app/Core.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "engine/object/GameObject.h"
 
@@ -71,9 +71,9 @@ static void BM_AudioUpdateFullPool(benchmark::State& state) {
     speaker.IsLooping = true;
     speaker.IsPlaying = true;
   }
-  pendingScene::scenePlaying = true;
+  scenePlaying = true;
   core.audio->Update(0.0f);
   for (auto _ : state) core.audio->Update(1.0f / 60.0f);
-  pendingScene::scenePlaying = false;
+  scenePlaying = false;
 }
 BENCHMARK(BM_AudioUpdateFullPool)->Unit(benchmark::kMicrosecond);

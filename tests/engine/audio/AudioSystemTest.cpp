@@ -13,7 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/NamedActions.h"
-#include "engine/audio/ScenePlayingFlag.h"
+#include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "engine/serialization/Serializer.h"
 #include "platform/null/RecordingSound.h"
@@ -42,10 +42,10 @@ class AudioSystemTest : public ::testing::Test {
     });
     audio->Initialize();
     audio->LoadSounds(folder);
-    pendingScene::scenePlaying = true;
+    scenePlaying = true;
   }
   void TearDown() override {
-    pendingScene::scenePlaying = false;
+    scenePlaying = false;
     engine.reset();
   }
 
@@ -165,7 +165,7 @@ TEST_F(AudioSystemTest, AOneShotClearsIsPlayingAfterItEndsAndCanBePlayedAgainAtO
 }
 
 TEST_F(AudioSystemTest, RequestsWaitWhileNoScenePlays) {
-  pendingScene::scenePlaying = false;
+  scenePlaying = false;
   AudioComponent& effect = NewAudio("Click");
   effect.Play(1.0f);
   for (int i = 0; i < 3; ++i) Update();
@@ -173,7 +173,7 @@ TEST_F(AudioSystemTest, RequestsWaitWhileNoScenePlays) {
   EXPECT_EQ(sound->updates, 0);
   EXPECT_TRUE(effect.IsPlaying);
 
-  pendingScene::scenePlaying = true;
+  scenePlaying = true;
   Update();
   EXPECT_EQ(sound->updates, 1);
   EXPECT_EQ(sound->Count("PlayPaused"), 1u);
