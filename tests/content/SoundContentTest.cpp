@@ -81,6 +81,9 @@ constexpr double kShortSoundSpreadDb = 4.0;
 // ... and music this far below their median, so calls stay on top of it.
 constexpr double kMusicBelowMinDb = 1.0;
 constexpr double kMusicBelowMaxDb = 8.0;
+// A seam no larger than four typical sample-to-sample steps is inaudible; a
+// click is a step many times the waveform's usual motion.
+constexpr double kLoopStepMaxRatio = 4.0;
 
 struct LengthRange
 {
@@ -118,14 +121,9 @@ std::string AudioPath(const std::string& name)
     return std::string(COURTCLASH_SOURCE_DIR) + "/Assets/Audio/" + name + ".ogg";
 }
 
-const DecodedSound& Decode(const std::string& name)
+DecodedSound Decode(const std::string& name)
 {
-    // Music files are long; every test that looks at a sound shares one decoding.
-    static std::map<std::string, DecodedSound> cache;
-    auto found = cache.find(name);
-    if (found != cache.end())
-        return found->second;
-    DecodedSound& sound = cache[name];
+    DecodedSound sound;
     int channels = 0;
     int rate = 0;
     short* output = nullptr;
@@ -258,6 +256,60 @@ double MusicLoudness(const DecodedSound& sound)
     return mean(blocks);
 }
 
+// The largest step from the last sample to the first (where a loop joins),
+// as a multiple of the waveform's RMS step from one sample to the next.
+double LoopStepRatio(const DecodedSound& sound)
+{
+    const std::size_t frames = sound.Frames();
+    double worst = 0.0;
+    for (int c = 0; c < sound.channels && frames > 1; ++c)
+    {
+        auto at = [&](std::size_t i) { return sound.samples[i * sound.channels + c]; };
+        double sumSquares = 0.0;
+        for (std::size_t i = 1; i < frames; ++i)
+            sumSquares += (at(i) - at(i - 1)) * (at(i) - at(i - 1));
+        const double typicalStep = std::sqrt(sumSquares / (frames - 1)) + 1e-9;
+        worst = std::max(worst, std::abs(at(0) - at(frames - 1)) / typicalStep);
+    }
+    return worst;
+}
+
+// What the tests need to know about one file.  Music decodes to hundreds of
+// megabytes in all, so each file is decoded once and only these figures kept.
+struct SoundFacts
+{
+    bool ok = false;
+    int channels = 0;
+    int sampleRate = 0;
+    double seconds = 0.0;
+    double peakDb = -240.0;
+    double rmsDb = -240.0;
+    double loudness = -70.0;  // loudest block for short sounds, gated mean for music
+    double loopStepRatio = 0.0;
+};
+
+const SoundFacts& FactsOf(const RequiredSound& required)
+{
+    static std::map<std::string, SoundFacts> cache;
+    auto found = cache.find(required.name);
+    if (found != cache.end())
+        return found->second;
+    SoundFacts& facts = cache[required.name];
+    const DecodedSound sound = Decode(required.name);
+    if (!sound.ok)
+        return facts;
+    facts.ok = true;
+    facts.channels = sound.channels;
+    facts.sampleRate = sound.sampleRate;
+    facts.seconds = sound.Seconds();
+    facts.peakDb = PeakDb(sound);
+    facts.rmsDb = RmsDb(sound);
+    const bool music = required.kind == SoundKind::Music;
+    facts.loudness = music ? MusicLoudness(sound) : ShortSoundLoudness(sound);
+    facts.loopStepRatio = music ? LoopStepRatio(sound) : 0.0;
+    return facts;
+}
+
 std::string TestName(const testing::TestParamInfo<RequiredSound>& info)
 {
     std::string name = info.param.name;
@@ -273,15 +325,15 @@ TEST_P(SoundContentTest, DecodesAudiblyWithinPeakAndLength)
 {
     const RequiredSound& required = GetParam();
     ASSERT_TRUE(std::filesystem::is_regular_file(AudioPath(required.name))) << AudioPath(required.name);
-    const DecodedSound& sound = Decode(required.name);
-    ASSERT_TRUE(sound.ok) << required.name << " does not decode as Ogg Vorbis";
-    EXPECT_EQ(sound.sampleRate, kSampleRate);
-    EXPECT_TRUE(sound.channels == 1 || sound.channels == 2) << sound.channels << " channels";
-    EXPECT_GT(RmsDb(sound), kSilenceRmsDb) << "too quiet to hear";
-    EXPECT_LE(PeakDb(sound), kPeakLimitDb);
+    const SoundFacts& facts = FactsOf(required);
+    ASSERT_TRUE(facts.ok) << required.name << " does not decode as Ogg Vorbis";
+    EXPECT_EQ(facts.sampleRate, kSampleRate);
+    EXPECT_TRUE(facts.channels == 1 || facts.channels == 2) << facts.channels << " channels";
+    EXPECT_GT(facts.rmsDb, kSilenceRmsDb) << "too quiet to hear";
+    EXPECT_LE(facts.peakDb, kPeakLimitDb);
     const LengthRange range = LengthFor(required.kind);
-    EXPECT_GE(sound.Seconds(), range.minSeconds);
-    EXPECT_LE(sound.Seconds(), range.maxSeconds);
+    EXPECT_GE(facts.seconds, range.minSeconds);
+    EXPECT_LE(facts.seconds, range.maxSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(RequiredSounds, SoundContentTest, testing::ValuesIn(kRequiredSounds), TestName);
@@ -294,20 +346,9 @@ TEST(SoundContentLoopTest, MusicLoopsWithoutAClick)
     {
         if (required.kind != SoundKind::Music)
             continue;
-        const DecodedSound& sound = Decode(required.name);
-        ASSERT_TRUE(sound.ok) << required.name;
-        const std::size_t frames = sound.Frames();
-        for (int c = 0; c < sound.channels; ++c)
-        {
-            auto at = [&](std::size_t i) { return sound.samples[i * sound.channels + c]; };
-            double sumSquares = 0.0;
-            for (std::size_t i = 1; i < frames; ++i)
-                sumSquares += (at(i) - at(i - 1)) * (at(i) - at(i - 1));
-            const double typicalStep = std::sqrt(sumSquares / (frames - 1));
-            const double loopStep = std::abs(at(0) - at(frames - 1));
-            EXPECT_LE(loopStep, 4.0 * typicalStep + 1e-3)
-                << required.name << " channel " << c << ": step " << loopStep << " at the loop point";
-        }
+        const SoundFacts& facts = FactsOf(required);
+        ASSERT_TRUE(facts.ok) << required.name;
+        EXPECT_LE(facts.loopStepRatio, kLoopStepMaxRatio) << required.name;
     }
 }
 
@@ -317,12 +358,10 @@ TEST(SoundContentLoudnessTest, EffectsAndVoicesMatchAndMusicSitsBelowThem)
     std::vector<std::pair<double, std::string>> music;
     for (const RequiredSound& required : kRequiredSounds)
     {
-        const DecodedSound& sound = Decode(required.name);
-        ASSERT_TRUE(sound.ok) << required.name;
-        if (required.kind == SoundKind::Music)
-            music.emplace_back(MusicLoudness(sound), required.name);
-        else
-            shortSounds.emplace_back(ShortSoundLoudness(sound), required.name);
+        const SoundFacts& facts = FactsOf(required);
+        ASSERT_TRUE(facts.ok) << required.name;
+        auto& list = required.kind == SoundKind::Music ? music : shortSounds;
+        list.emplace_back(facts.loudness, required.name);
     }
     std::sort(shortSounds.begin(), shortSounds.end());
     const auto& quietest = shortSounds.front();

@@ -395,20 +395,49 @@ def _k_weight_response(f):
     return shelf * hp
 
 
+_k_weight_cache = {}
+
+
+def _k_weighted_energy(frames, m):
+    """Energy after the loudness pre-filter of each row of `frames` (rows of
+    samples, optionally with a trailing channel axis), by Parseval's theorem on
+    an m-point spectrum (m at least twice the row, so the filter's ringing
+    stays with the row that caused it)."""
+    h = _k_weight_cache.get(m)
+    if h is None:
+        h = _k_weight_cache[m] = _k_weight_response(_freqs(m)) ** 2
+    power = np.abs(np.fft.rfft(frames, m, axis=1)) ** 2
+    w = np.full(m // 2 + 1, 2.0)
+    w[0] = 1.0
+    w[-1] = 1.0
+    w *= h
+    shape = (1, -1) + (1,) * (power.ndim - 2)
+    return np.sum(power * w.reshape(shape), axis=tuple(range(1, power.ndim))) / m
+
+
 def loudness_curve(x, window=0.4, hop=0.1):
-    """Mean-square loudness in LUFS-like dB of overlapping windows.  Stereo
-    channels are summed in power.  A sound shorter than the window is measured
-    as a whole."""
-    xs = x if x.ndim == 2 else x[:, None]
-    kw = spectral_filter(xs, _k_weight_response)
-    power = np.sum(kw ** 2, axis=1)
-    n = len(power)
-    w = min(n, samples(window))
-    h = max(1, samples(hop))
-    c = np.concatenate([[0.0], np.cumsum(power)])
-    starts = np.arange(0, max(1, n - w + 1), h)
-    ms = (c[starts + w] - c[starts]) / w
-    return -0.691 + 10 * np.log10(np.maximum(ms, 1e-20))
+    """Mean-square loudness in LUFS-like dB of 400 ms windows every 100 ms,
+    channels summed in power.  A sound shorter than the window is measured as
+    a whole."""
+    chunk = samples(hop)
+    per_block = int(round(window / hop))
+    n = len(x)
+    if n <= chunk * per_block:
+        m = 1
+        while m < 2 * n:
+            m *= 2
+        energy = _k_weighted_energy(x[None], m)[0]
+        return np.array([-0.691 + 10 * np.log10(max(energy / max(n, 1), 1e-20))])
+    count = -(-n // chunk)
+    padded = pad_to(x, count * chunk)
+    frames = padded.reshape((count, chunk) + x.shape[1:])
+    m = 1
+    while m < 2 * chunk:
+        m *= 2
+    energy = _k_weighted_energy(frames, m)
+    c = np.concatenate([[0.0], np.cumsum(energy)])
+    blocks = (c[per_block:] - c[:-per_block]) / (chunk * per_block)
+    return -0.691 + 10 * np.log10(np.maximum(blocks, 1e-20))
 
 
 def loudness_max(x):

@@ -330,10 +330,11 @@ STEP_VEL = {"X": 1.0, "x": 0.8, "o": 0.55, "g": 0.3, ".": 0.0, "-": 0.0, " ": No
 class Bus:
     """A stereo buffer one loop long; notes that run past the end wrap round."""
 
-    def __init__(self, length, gain=1.0, reverb=0.0, echo=0.0):
+    def __init__(self, length, level=0.0, reverb=0.0, echo=0.0):
         self.length = length
         self.buf = np.zeros((length, 2))
-        self.gain, self.reverb, self.echo = gain, reverb, echo
+        self.level, self.reverb, self.echo = level, reverb, echo
+        self.gain = 1.0
 
     def add(self, x, start, pan=0.0):
         st = dsp.pan(x, pan)
@@ -440,8 +441,8 @@ class Arrangement:
                     while t < span - 1e-9:
                         idx = pattern[k % len(pattern)]
                         if idx is not None:
-                            p = place((ch.pc + ch.tone(idx)) % 12, lo + 12 * (idx // len(ch.tones)),
-                                      lo + 11 + 12 * (idx // len(ch.tones)), lo)
+                            # broken chord rising from the root's place in the range
+                            p = place(ch.pc, lo, lo + 11, lo) + ch.tone(idx)
                             accent = 1.0 if k % 4 == 0 else 0.75
                             self.note(inst, b + t, step * 0.9, p, vel * accent * (0.9 + 0.2 * r.random()), pan)
                         k += 1
@@ -476,7 +477,16 @@ class Arrangement:
                     motif = song["motifs"][name] if name else []
                     first = True
                     prev_deg = None
-                    for (mb, md, deg) in motif:
+                    notes = []
+                    for k, (mb, md, deg) in enumerate(motif):
+                        # repeats ornament a few long notes with a neighbour
+                        # tone; the motif's last note stays put for the cadence
+                        if sec.get("vary") and md >= 1 and k < len(motif) - 1 and r.random() < 0.35:
+                            step = 1 if r.random() < 0.5 else -1
+                            notes += [(mb, md / 2, deg), (mb + md / 2, md / 2, deg + step)]
+                        else:
+                            notes.append((mb, md, deg))
+                    for (mb, md, deg) in notes:
                         beat = motif_beat + mb
                         ch = self.chord_at(beat)
                         pc = (ch.pc + ch.degree(deg)) % 12
@@ -537,9 +547,9 @@ class Arrangement:
         kit = drum_kit(self.seed + 1000, heavy=song.get("heavy", False), soft=song.get("soft", False))
         buses = {}
         for inst, evs in sorted(self.events.items()):
-            conf = song["mix"].get(inst, song["mix"].get(inst.split(":")[0], (1.0, 0.2, 0.0, 0.0)))
-            gain, rev, echo, pan_bias = (tuple(conf) + (0.0,))[:4]
-            bus = buses.setdefault(inst, Bus(self.length, gain, rev, echo))
+            conf = song["mix"][inst]
+            level, rev, echo, pan_bias = (tuple(conf) + (0.0,))[:4]
+            bus = buses.setdefault(inst, Bus(self.length, level, rev, echo))
             for (beat, dur, midi, vel, pan, idx) in evs:
                 start = self.at(beat)
                 if inst.startswith("drum:"):
@@ -548,6 +558,10 @@ class Arrangement:
                     held = dur * self.spb
                     x = INSTRUMENTS[inst](dsp.midi_hz(midi), held, vel, self.seed * 7919 + idx)
                 bus.add(x, start, max(-1.0, min(1.0, pan + pan_bias)))
+        # Balance by ear-weighted loudness rather than raw gain: each part is
+        # set to its level relative to the lead, whatever its timbre or density.
+        for bus in buses.values():
+            bus.gain = 10 ** ((bus.level - dsp.loudness_integrated(bus.buf.sum(axis=1))) / 20.0)
         dry = np.zeros((self.length, 2))
         rev_send = np.zeros((self.length, 2))
         echo_send = np.zeros((self.length, 2))

@@ -12,7 +12,8 @@ o medium, g ghost, . rest (spaces are ignored).  Part settings:
   arp   (instrument, lowest note, velocity, chord-tone indices, step in beats, pan)
   bass  (instrument, lowest note, velocity, [(beat in chord, beats, r|o|5|3|a)])
   lead  (instrument, velocity[, pan]);  double (instrument, velocity, octaves)
-Mix settings per instrument: (gain, reverb send, echo send[, pan offset]).
+Mix settings per instrument: (loudness in dB relative to the lead, reverb send,
+echo send[, pan offset]); the mixer measures each part and sets it to that level.
 """
 
 MAJOR = (0, 2, 4, 5, 7, 9, 11)
@@ -178,10 +179,10 @@ SONGS["menu"] = {
          "parts": {k: v for k, v in _menu_parts.items() if k != "lead"},
          "drums": "light", "fill": "fill", "crash": False},
     ],
-    "mix": {"pad": (0.5, 0.35, 0.0), "epiano": (0.35, 0.25, 0.1), "slapbass": (0.75, 0.05, 0.0),
-            "lead": (0.32, 0.25, 0.25), "bell": (0.3, 0.35, 0.2), "pluck": (0.22, 0.3, 0.15, 0.0),
-            "drum:kick": (0.9, 0.05, 0.0), "drum:snare": (0.45, 0.2, 0.0), "drum:hat": (0.16, 0.05, 0.0, 0.3),
-            "drum:crash": (0.18, 0.2, 0.0, -0.3), "drum:rim": (0.25, 0.2, 0.0)},
+    "mix": {"pad": (-8, 0.35, 0.0), "epiano": (-7, 0.25, 0.1), "slapbass": (-3, 0.05, 0.0),
+            "lead": (0, 0.25, 0.25), "bell": (-7, 0.35, 0.2), "pluck": (-10, 0.3, 0.15, 0.0),
+            "drum:kick": (-4, 0.05, 0.0), "drum:snare": (-6, 0.2, 0.0), "drum:hat": (-15, 0.05, 0.0, 0.3),
+            "drum:crash": (-14, 0.2, 0.0, -0.3), "drum:rim": (-12, 0.2, 0.0)},
     "reverb_decay": 1.8,
 }
 
@@ -217,10 +218,10 @@ SONGS["abyss"] = {
         {"bars": 8, "chords": "Dm Bb F C Dm Gm Bb A".split(), "parts": _abyss_parts,
          "melody": ["a", "b", "a", "c"], "drums": "deep", "fill": "fill", "extras": [_bubbles]},
     ],
-    "mix": {"pad": (0.55, 0.6, 0.0), "subbass": (0.8, 0.0, 0.0), "celesta": (0.45, 0.6, 0.35),
-            "harp": (0.3, 0.5, 0.2), "bubble": (0.12, 0.6, 0.3),
-            "drum:kick": (0.7, 0.1, 0.0), "drum:rim": (0.2, 0.5, 0.2), "drum:shaker": (0.12, 0.3, 0.0, 0.3),
-            "drum:tomlow": (0.4, 0.4, 0.0), "drum:crash": (0.1, 0.5, 0.0)},
+    "mix": {"pad": (-4, 0.6, 0.0), "subbass": (-4, 0.0, 0.0), "celesta": (0, 0.6, 0.35),
+            "harp": (-9, 0.5, 0.2), "bubble": (-12, 0.6, 0.3),
+            "drum:kick": (-7, 0.1, 0.0), "drum:rim": (-12, 0.5, 0.2), "drum:shaker": (-16, 0.3, 0.0, 0.3),
+            "drum:tomlow": (-10, 0.4, 0.0), "drum:crash": (-16, 0.5, 0.0)},
     "reverb_len": 4.0, "reverb_decay": 3.5, "reverb_gain": 0.6,
 }
 
@@ -258,10 +259,10 @@ SONGS["icy"] = {
         {"bars": 4, "chords": "F G Dm E".split(), "parts": {k: v for k, v in _icy_parts.items() if k != "lead"},
          "drums": "sparse", "crash": False},
     ],
-    "mix": {"strings": (0.45, 0.5, 0.0), "bass": (0.7, 0.05, 0.0), "bell": (0.3, 0.45, 0.3),
-            "celesta": (0.25, 0.5, 0.3), "harp": (0.25, 0.4, 0.15),
-            "drum:kick": (0.75, 0.05, 0.0), "drum:snare": (0.35, 0.35, 0.0), "drum:hat": (0.12, 0.2, 0.0, 0.3),
-            "drum:ride": (0.1, 0.3, 0.0, -0.3), "drum:crash": (0.14, 0.4, 0.0)},
+    "mix": {"strings": (-6, 0.5, 0.0), "bass": (-4, 0.05, 0.0), "bell": (0, 0.45, 0.3),
+            "celesta": (-7, 0.5, 0.3), "harp": (-9, 0.4, 0.15),
+            "drum:kick": (-5, 0.05, 0.0), "drum:snare": (-8, 0.35, 0.0), "drum:hat": (-16, 0.2, 0.0, 0.3),
+            "drum:ride": (-15, 0.3, 0.0, -0.3), "drum:crash": (-14, 0.4, 0.0)},
     "reverb_len": 3.5, "reverb_decay": 2.8, "reverb_gain": 0.55,
 }
 
@@ -299,11 +300,11 @@ SONGS["volcano"] = {
          "parts": {k: v for k, v in _lava_parts.items() if k not in ("lead", "comp")},
          "drums": "toms", "fill": "fill"},
     ],
-    "mix": {"strings": (0.3, 0.4, 0.0), "dirtybass": (0.55, 0.0, 0.0), "brass": (0.35, 0.3, 0.05),
-            "sawlead": (0.28, 0.3, 0.25),
-            "drum:kick": (1.0, 0.03, 0.0), "drum:snare": (0.55, 0.25, 0.0), "drum:hat": (0.15, 0.05, 0.0, 0.3),
-            "drum:crash": (0.2, 0.3, 0.0, -0.3), "drum:tomlow": (0.6, 0.2, 0.0, -0.3),
-            "drum:tommid": (0.55, 0.2, 0.0, 0.0), "drum:tomhigh": (0.5, 0.2, 0.0, 0.3)},
+    "mix": {"strings": (-9, 0.4, 0.0), "dirtybass": (-3, 0.0, 0.0), "brass": (-5, 0.3, 0.05),
+            "sawlead": (0, 0.3, 0.25),
+            "drum:kick": (-3, 0.03, 0.0), "drum:snare": (-5, 0.25, 0.0), "drum:hat": (-14, 0.05, 0.0, 0.3),
+            "drum:crash": (-12, 0.3, 0.0, -0.3), "drum:tomlow": (-6, 0.2, 0.0, -0.3),
+            "drum:tommid": (-6, 0.2, 0.0, 0.0), "drum:tomhigh": (-6, 0.2, 0.0, 0.3)},
     "reverb_decay": 1.8,
 }
 
@@ -340,10 +341,10 @@ SONGS["wind"] = {
         {"bars": 4, "chords": "C D Em D".split(), "parts": {k: v for k, v in _wind_parts.items() if k != "lead"},
          "drums": "light", "extras": [_gusts], "crash": False},
     ],
-    "mix": {"pad": (0.4, 0.45, 0.0), "bass": (0.65, 0.05, 0.0), "flute": (0.4, 0.35, 0.3),
-            "pluck": (0.3, 0.3, 0.15), "celesta": (0.2, 0.4, 0.2), "gust": (0.25, 0.5, 0.0),
-            "drum:kick": (0.75, 0.05, 0.0), "drum:rim": (0.25, 0.3, 0.0), "drum:snare": (0.3, 0.3, 0.0),
-            "drum:shaker": (0.14, 0.2, 0.0, 0.35), "drum:crash": (0.12, 0.3, 0.0)},
+    "mix": {"pad": (-8, 0.45, 0.0), "bass": (-4, 0.05, 0.0), "flute": (0, 0.35, 0.3),
+            "pluck": (-7, 0.3, 0.15), "celesta": (-8, 0.4, 0.2), "gust": (-12, 0.5, 0.0),
+            "drum:kick": (-5, 0.05, 0.0), "drum:rim": (-10, 0.3, 0.0), "drum:snare": (-9, 0.3, 0.0),
+            "drum:shaker": (-14, 0.2, 0.0, 0.35), "drum:crash": (-14, 0.3, 0.0)},
     "reverb_decay": 2.4,
 }
 
@@ -378,9 +379,14 @@ SONGS["end"] = {
         {"bars": 8, "chords": "Bb F Gm Eb Bb F Eb F".split(), "parts": dict(_end_parts, double=("strings", 0.35, 1)),
          "melody": ["a", "b", "a", "c"], "drums": "march", "fill": "fill"},
     ],
-    "mix": {"strings": (0.4, 0.45, 0.0), "bass": (0.65, 0.05, 0.0), "brass": (0.38, 0.35, 0.15),
-            "harp": (0.25, 0.4, 0.1),
-            "drum:kick": (0.8, 0.05, 0.0), "drum:snare": (0.45, 0.3, 0.0), "drum:hat": (0.13, 0.1, 0.0, 0.3),
-            "drum:ride": (0.12, 0.3, 0.0, -0.3), "drum:crash": (0.15, 0.35, 0.0)},
+    "mix": {"strings": (-5, 0.45, 0.0), "bass": (-4, 0.05, 0.0), "brass": (0, 0.35, 0.15),
+            "harp": (-9, 0.4, 0.1),
+            "drum:kick": (-4, 0.05, 0.0), "drum:snare": (-6, 0.3, 0.0), "drum:hat": (-15, 0.1, 0.0, 0.3),
+            "drum:ride": (-14, 0.3, 0.0, -0.3), "drum:crash": (-13, 0.35, 0.0)},
     "reverb_decay": 2.3,
 }
+
+# In every piece the fourth section is the theme's last return before the
+# loop starts over: it is ornamented so the repeat does not sound pasted.
+for _song in SONGS.values():
+    _song["sections"][3]["vary"] = True
