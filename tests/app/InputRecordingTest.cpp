@@ -251,7 +251,7 @@ TEST_F(InputReplayTest, ARecordedRunPlaysBackToTheSameInputEveryFrame) {
   EXPECT_EQ(ReadFile(TempPath("replay2.txt")), ReadFile(TempPath("replay.txt")));
 }
 
-TEST_F(InputReplayTest, AMalformedFileStopsTheStartWithTheLine) {
+TEST_F(InputReplayTest, AnUnusableFileStopsTheStartSayingWhy) {
   const std::string path = TempPath("bad.txt");
   WriteFile(path, "1 key down 0x41\n2 key up 0x41\n3 jump 4\n");
   Platform::ScriptedWindow window;
@@ -272,6 +272,13 @@ TEST_F(InputReplayTest, AMalformedFileStopsTheStartWithTheLine) {
   testing::internal::CaptureStderr();
   EXPECT_NE(missing.Init(), 0);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read recorded input"), std::string::npos);
+
+  options.inputPath.clear();
+  options.recordPath = TempPath("no such folder/keys.txt");
+  Application unwritable(window, engine, options);
+  testing::internal::CaptureStderr();
+  EXPECT_NE(unwritable.Init(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write " + options.recordPath), std::string::npos);
 }
 
 }  // namespace
