@@ -169,6 +169,11 @@ void BM_StartupPoolMemory(benchmark::State& state) {
     state.counters["pool_KiB"] = static_cast<double>(poolBytesInUse - poolBefore) / 1024.0;
     state.counters["rss_growth_KiB"] = static_cast<double>(ResidentBytes() - residentBefore) / 1024.0;
     state.counters["game_object_bytes"] = static_cast<double>(sizeof(GameObject));
+    // Each game object reserves its component list and removal queue up front.
+    state.counters["handle_lists_KiB"] =
+        static_cast<double>(kGameObjectCapacity * (GameObject::kComponentReserve + GameObject::kRemovalReserve) *
+                            sizeof(ObjectHandle)) /
+        1024.0;
   }
 }
 BENCHMARK(BM_StartupPoolMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
