@@ -82,6 +82,13 @@ GameObject& Scene::ReadObjects(Serializer& serializer) {
     if (typeName.empty()) break;
     const int32_t typeNumber = componentTypeIds.Lookup(typeName);
     if (typeNumber == kAbsentType) continue;
+    if (typeNumber == TypeNumber::TransformComponent) {
+      // An object has exactly one transform, read with its header. A second transform
+      // block would take the next two words of its block as its header and misread it
+      // (and a scene written from it would not read back the same), so it is skipped.
+      SkipUntilHeader(serializer, /*atComponent=*/true);
+      continue;
+    }
     const ObjectHandle handle = current->AddComponent(typeNumber);
     if (handle.IsNull()) {
       SkipUntilHeader(serializer, /*atComponent=*/true);

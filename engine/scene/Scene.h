@@ -23,11 +23,13 @@ class Messenger;
 // Reading recovers from bad data instead of stopping:
 //   - an unregistered type name is dropped two words at a time (its key lines with
 //     them) until a pair names a registered type or an object header comes up;
+//   - a second TransformComponent block in one object is skipped: every object has
+//     exactly one transform, created with it;
 //   - a component that cannot be created (its pool is full, or its type has no factory)
 //     is skipped up to the next "Component" or "GameObject" word;
 //   - object blocks beyond the 300th are skipped with all their components, and so are
 //     component blocks before the first object header.
-class Scene : public Serializeable {
+class Scene final : public Serializeable {
  public:
   static constexpr uint32_t kCapacity = kGameObjectCapacity;
   // Scene files larger than this are read only this far; real scenes are a few hundred

@@ -90,6 +90,9 @@ TEST(SceneTest, UnreadableBlocksAreSkippedAndTheNextOneStillReads) {
            "\nComponent BoxCollider\nSize\nx 1\ny 1\nComponent BoxCollider\nSize\nx 1\ny 1"
            "\nComponent BoxCollider\nSize\nx 9\ny 9\nComponent PhysicsComponent",
        {"A"}, {"TransformComponent", "BoxCollider", "BoxCollider", "PhysicsComponent"}},
+      {"a second transform block", ObjectBlock("A") + ObjectBlock("B").substr(ObjectBlock("B").find("\nComponent")) +
+           "\nComponent PhysicsComponent",
+       {"A"}, {"TransformComponent", "PhysicsComponent"}},
       {"a type name alone at the end", ObjectBlock("A") + "\nComponent", {"A"}, {"TransformComponent"}},
   };
   for (const auto& c : cases) {
