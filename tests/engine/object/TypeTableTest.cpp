@@ -53,7 +53,7 @@ TEST(TypeTableTest, PoolCapacities) {
 bool AllTablesEmptyFor(int32_t number) {
   const auto t = static_cast<size_t>(number);
   return !creators[t] && !componentResolvers[t] && !releasers[t] && !logicResolvers[t] && !widgetResolvers[t] &&
-         !menuResolvers[t] && !handleFinders[t];
+         !menuResolvers[t] && !colliderResolvers[t] && !handleFinders[t];
 }
 
 TEST(TypeTableTest, AFactoryUnregistersWhenItIsDestroyed) {
