@@ -54,7 +54,7 @@ def bash(ctx, w, h, i, n):
         ctx.translate(cx, cy + 9 * s)
         ctx.rotate(-0.18 + 0.05 * math.sin(t * 12))
         ctx.scale(s, s)
-        common.outlined_text(ctx, "POW!", 0, 0, 30, fill=hexc("#ffffff"), outline=OUTLINE, width=6, shade=0.3)
+        common.outlined_text(ctx, "POW!", 0, 0, 26, fill=hexc("#ffffff"), outline=OUTLINE, width=5.5, shade=0.3)
         ctx.restore()
     ctx.pop_group_to_source()
     ctx.paint_with_alpha(fade)
@@ -81,21 +81,24 @@ def clover(ctx, cx, cy, s, turn):
     ctx.rotate(turn)
     ctx.scale(s, s)
 
-    def leaves(c):
-        for k in range(4):
-            a = k * math.pi / 2 + math.pi / 4
-            # Each leaf is a heart: two lobes whose point meets the centre.
+    # Stem first, then four heart-shaped leaves, each with its own outline.
+    common.stroke_line(ctx, [(0, 2), (4, 17)], OUTLINE, 4.5)
+    common.stroke_line(ctx, [(0, 2), (4, 17)], hexc("#1f9e3f"), 2)
+    for k in range(4):
+        a = k * math.pi / 2 + math.pi / 4
+
+        def leaf(c, a=a):
             for side in (-1, 1):
-                la = a + side * 0.42
-                common.circle_path(c, 8 * math.cos(la), 8 * math.sin(la), 5.2)
+                la = a + side * 0.38
+                common.circle_path(c, 7.5 * math.cos(la), 7.5 * math.sin(la), 4.6)
             c.new_sub_path()
-            c.move_to(0, 0)
-            c.line_to(9 * math.cos(a + 0.75), 9 * math.sin(a + 0.75))
-            c.line_to(9 * math.cos(a - 0.75), 9 * math.sin(a - 0.75))
+            c.move_to(0.8 * math.cos(a), 0.8 * math.sin(a))
+            c.line_to(9 * math.cos(a + 0.8), 9 * math.sin(a + 0.8))
+            c.line_to(9 * math.cos(a - 0.8), 9 * math.sin(a - 0.8))
             c.close_path()
-    common.shaded(ctx, leaves, hexc("#2fd45a"), width=2.2, shade=0.25)
-    common.stroke_line(ctx, [(0, 2), (3, 14)], OUTLINE, 4.5)
-    common.stroke_line(ctx, [(0, 2), (3, 14)], hexc("#1f9e3f"), 2)
+        common.shaded(ctx, leaf, hexc("#2fd45a"), width=1.8, shade=0.25)
+        common.stroke_line(ctx, [(1.5 * math.cos(a), 1.5 * math.sin(a)), (8 * math.cos(a), 8 * math.sin(a))],
+                           hexc("#1f9e3f"), 1.2)
     ctx.restore()
 
 

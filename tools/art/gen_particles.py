@@ -136,10 +136,14 @@ def explosion(ctx, w, h, i, n):
     # A flash, a fireball that swells, then smoke that thins out.
     t = i / (n - 1)
     r = common.rng("explosion")
-    size = 10 + 14 * (1 - (1 - t) ** 2)
+    size = 13 + 12 * (1 - (1 - t) ** 2)
     heat = max(0.0, 1 - t * 1.25)
     alpha = 1.0 if t < 0.55 else max(0.0, 1 - (t - 0.55) / 0.5)
     puffs = [(r.uniform(-0.45, 0.45), r.uniform(-0.45, 0.45), r.uniform(0.55, 0.8)) for _ in range(7)]
+    # Centre the cluster of puffs on the cell.
+    mx = sum(p[0] for p in puffs) / len(puffs)
+    my = sum(p[1] for p in puffs) / len(puffs)
+    puffs = [(px - mx, py - my, pr) for px, py, pr in puffs]
     smoke = (0.5, 0.47, 0.5)
     fire = (1.0, 0.5 + 0.45 * heat, 0.1 + 0.5 * heat)
     col = tuple(smoke[j] + (fire[j] - smoke[j]) * min(1.0, heat * 1.5) for j in range(3))
@@ -207,7 +211,7 @@ def coin(ctx, w, h, i, n):
     # A gold star coin turning around its vertical axis.
     k = math.cos(2 * math.pi * i / n)
     ctx.translate(C, C)
-    ctx.scale(max(0.12, abs(k)), 1)
+    ctx.scale(max(0.3, abs(k)), 1)
     face = hexc("#ffe066") if k >= 0 else hexc("#ffc83d")
     common.shaded(ctx, lambda c: common.circle_path(c, 0, 0, 23), face, outline=hexc("#8a5a00"), width=2.8,
                   shade=0.3, light=0.4)
