@@ -46,6 +46,12 @@ MODULES = [
     "gen_ball_hoop",
     "gen_effects",
     "gen_particles",
+    "gen_menus",
+    "gen_screens",
+    "gen_tutorial",
+    "gen_select",
+    "gen_levels",
+    "gen_icon",
 ]
 
 REPO = os.path.abspath(os.path.join(HERE, "..", ".."))
