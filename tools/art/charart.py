@@ -49,7 +49,7 @@ class _Recorder:
         return self.cols * self.rows
 
     def draw(self, index, painter, *args, **kwargs):
-        self.painters[index] = (painter, args, kwargs)
+        self.painters[index] = (painter, args, kwargs, _module_state())
 
     def add_clip(self, name, first, last):
         self.clips.append((name, first, last))
@@ -95,6 +95,21 @@ class Sheet:
         return self._cache[key]
 
 
+def _module_state():
+    """The characters module sets its eyelid colour in a module-level list
+    before drawing each frame; keep it with the recorded painter."""
+    module = sys.modules.get("gen_characters")
+    lid = getattr(module, "_LID", None)
+    return list(lid) if isinstance(lid, list) else None
+
+
+def _restore_state(state):
+    module = sys.modules.get("gen_characters")
+    lid = getattr(module, "_LID", None)
+    if state is not None and isinstance(lid, list):
+        lid[:] = state
+
+
 def _record():
     import gen_characters
     patched = []
@@ -120,7 +135,8 @@ def _record():
             w, h = int(round(tex.frame_w * scale)), int(round(tex.frame_h * scale))
             surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
             if index in tex.painters:
-                painter, args, kwargs = tex.painters[index]
+                painter, args, kwargs, state = tex.painters[index]
+                _restore_state(state)
                 ctx = cairo.Context(surface)
                 ctx.scale(scale, scale)
                 ctx.rectangle(0, 0, tex.frame_w, tex.frame_h)

@@ -655,19 +655,11 @@ def _level_picture_clipped(ctx, w, h, name):
 
 
 def _wallpaper(ctx, w, h, theme):
+    """The level's scenery with a few ledges; no hoop or ball, so a logo or
+    a menu can sit anywhere on top of it."""
     draw_background(ctx, w, h, theme, "wallpaper-" + theme)
-    layout = [(-11, -2.5, 8), (11, -2.5, 8), (0, 2.5, 4)]
-    _draw_layout(ctx, w, h, theme, layout, "wallpaper-" + theme, hoop_at=(0, 5.6))
-    # A ball mid-flight and its dotted arc toward the hoop.
-    to_pic, sx, sy = _world_to_pic(w, h)
-    for k in range(9):
-        t = k / 8.0
-        x, y = to_pic(-12 + 12 * t, -0.5 + 9 * t - 4.0 * t * t)
-        common.circle_path(ctx, x, y, 4 + 3 * t)
-        common.set_colour(ctx, (1, 1, 1, 0.35 + 0.4 * t))
-        ctx.fill()
-    bx, by = to_pic(-3.5, 4.5)
-    uikit.ball(ctx, bx, by, sx * 0.55, angle=0.8)
+    layout = [(-11, -2.5, 8), (11, -2.5, 8), (-4, -5, 4), (12.5, 3, 4)]
+    _draw_layout(ctx, w, h, theme, layout, "wallpaper-" + theme)
     uikit.vignette(ctx, w, h, 0.5)
 
 

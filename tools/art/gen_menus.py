@@ -166,6 +166,12 @@ CONTROLS = [
 def _how_to_play(ctx, w, h):
     uikit.panel(ctx, 16, 70, w - 32, h - 86, court=False)
     uikit.title_band(ctx, w / 2, 10, w * 0.46, 120, "HOW TO PLAY")
+    # How to close the panel, in both menus that show it.
+    hint_x = w - 300
+    uikit.body(ctx, "CLOSE:", hint_x, 118, 24, colour=CREAM, align="right")
+    uikit.keycap(ctx, hint_x + 30, 110, "Y", 40, accent=P1["main"])
+    uikit.keycap(ctx, hint_x + 100, 110, "NUM .", 40, accent=P2["main"], wide=84)
+    uikit.pad_button(ctx, hint_x + 172, 108, "B", r=17)
     uikit.body(ctx, "Grab the ball, aim, and throw it through the hoop. Punch your rival to snatch it back!",
                w / 2, 186, 34, colour=CREAM, align="center", max_width=w * 0.88)
     cols = [("", 60), ("PLAYER 1", 430), ("PLAYER 2", 760), ("GAMEPAD", 1120)]

@@ -116,12 +116,6 @@ def _portrait(ctx, w, h, entry, side):
         ctx.translate(w, 0)
         ctx.scale(-1, 1)
     uikit.blit(ctx, figure, ox, oy, k)
-    if display == "RANDOM":
-        ctx.restore()
-        ctx.save()
-        card(ctx)
-        ctx.clip()
-        uikit.label(ctx, "?", w / 2, h * 0.62, 220, fill=GOLD, width=16)
     ctx.restore()
     _card_frame(ctx, w, h, card, side_colours, display)
 
