@@ -268,10 +268,19 @@ def _backdrop(ctx, w, h):
         ctx.set_source(g)
         ctx.rectangle(x0, 0, w / 2, h * 0.5)
         ctx.fill()
-    # Diagonal clash slash between the halves.
-    common.poly_path(ctx, [(w * 0.47, 0), (w * 0.55, 0), (w * 0.53, h * 0.5), (w * 0.45, h * 0.5)])
-    common.set_colour(ctx, common.with_alpha(GOLD, 0.25))
-    ctx.fill()
+    # A lightning split between the halves, with "VS" where it ends.
+    pts = [(w * 0.53, 0), (w * 0.47, h * 0.1), (w * 0.53, h * 0.19), (w * 0.48, h * 0.26)]
+    ctx.save()
+    for width, colour in ((26, common.with_alpha(GOLD, 0.18)), (12, common.with_alpha(GOLD, 0.55)),
+                          (4, common.with_alpha(WHITE, 0.9))):
+        common.stroke_line(ctx, pts, colour, width)
+    ctx.restore()
+    common.glow(ctx, w * 0.5, h * 0.3, 90, hexc("#ffe27a"), 0.5)
+    ctx.save()
+    ctx.translate(w * 0.5, h * 0.3)
+    ctx.rotate(-0.08)
+    uikit.centred_label(ctx, "VS", 0, 0, 92, fill=GOLD, width=14)
+    ctx.restore()
     uikit.court_lines(ctx, 0, h * 0.5, w, h * 0.5, alpha=0.08)
     rnd = common.rng("select-backdrop")
     for _ in range(70):
