@@ -38,7 +38,7 @@ OPTION_ROWS = [("MUSIC", 0.275), ("SOUND EFFECTS", 0.425), ("SCREEN SHAKE", 0.57
 def _indicator(ctx, w, h, step):
     """A gold arrow pointing at the selected button, its glow pulsing."""
     pulse = 0.5 + 0.5 * math.sin(step / 6.0 * 2 * math.pi)
-    common.glow(ctx, w * 0.55, h / 2, w * (0.36 + 0.08 * pulse), hexc("#ffe27a"), 0.55 + 0.35 * pulse)
+    common.glow(ctx, w * 0.52, h / 2, w * (0.34 + 0.08 * pulse), hexc("#ffe27a"), 0.55 + 0.35 * pulse)
     push = 4 * pulse
 
     def shape(c):

@@ -203,24 +203,26 @@ def _rating_star(ctx, w, h, full):
 
 def _arrow(ctx, w, h, direction, colours, step):
     """Frames 0-5: rest, squash, shoot out, spring back, overshoot, rest."""
-    push = [0, -6, 16, 4, -2, 0][step]
+    # Everything stays inside the frame, so filtering never picks up a
+    # neighbouring frame.
+    push = [0, -5, 12, 3, -2, 0][step]
     squash = [1.0, 0.8, 1.15, 0.95, 1.03, 1.0][step]
     sign = 1 if direction == "right" else -1
     cx = w / 2 + sign * push
     if step in (2, 3):
         for k in range(3):
             y = h / 2 + (k - 1) * 20
-            x0 = cx - sign * (38 + k * 4)
+            x0 = cx - sign * (30 + k * 4)
             common.stroke_line(ctx, [(x0, y), (x0 - sign * (22 - 4 * abs(k - 1)), y)], common.with_alpha(WHITE, 0.8), 5)
     ctx.save()
     ctx.translate(cx, h / 2)
     ctx.scale(squash, 1.0 / squash)
 
     def shape(c):
-        pts = [(-0.32, -0.42), (0.38, 0.0), (-0.32, 0.42), (-0.16, 0.0)]
+        pts = [(-0.27, -0.36), (0.32, 0.0), (-0.27, 0.36), (-0.13, 0.0)]
         common.smooth_path(c, [(sign * x * w, y * h) for x, y in pts], tension=0.25)
 
-    common.glow(ctx, 0, 0, w * 0.45, colours["light"], 0.45 if step in (1, 2, 3) else 0.25)
+    common.glow(ctx, 0, 0, w * 0.34, colours["light"], 0.45 if step in (1, 2, 3) else 0.25)
     uikit.drop_shadow(ctx, shape, (0, 5), 0.35)
     common.shaded(ctx, shape, colours["main"], width=6, shade=0.35, light=0.35)
     ctx.restore()
