@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "app/Core.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -150,6 +152,60 @@ TEST(AllocationTest, FramesThatCreateRemoveAndMessageComponentsDoNotAllocate) {
   counting = false;
   ::operator delete(block);
   EXPECT_EQ(allocations.load(), 1u);
+#endif
+}
+
+// The same with every component type the real systems register, created and released
+// by type number through the tables, so each class's Activate, Deactivate and message
+// handlers are covered too.
+//
+// Known exception: a sprite's Activate builds the list of its texture's clip names for
+// the debug inspector, one allocation per activation; it is counted apart so the test
+// still guards every other type.
+TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
+#if !TARN_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocation counting is left out under AddressSanitizer";
+#else
+  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
+  Core engine;
+  Pool<GameObject> objectPool(kGameObjectCapacity);
+  GameObjectFactory objects(objectPool);
+  std::vector<int32_t> types;
+  for (int32_t t = 1; t < kComponentTypeCount; ++t) {
+    if (HasCreator(t)) types.push_back(t);
+  }
+  ASSERT_FALSE(types.empty());
+  ObjectHandle spawned[kSpawnLifetime];
+  for (ObjectHandle& handle : spawned) handle = nullHandle;
+  size_t spriteAllocations = 0;
+
+  auto frame = [&](int number) {
+    ObjectHandle& slot = spawned[number % kSpawnLifetime];
+    if (!slot.IsNull()) objects.Release(slot);
+    slot = objects.Create("Spawn");
+    GameObject& object = objects.Get(slot);
+    for (int32_t t : types) {
+      const size_t before = allocations;
+      object.AddComponent(t);
+      if (t == TypeNumber::GraphicsComponent) spriteAllocations += allocations - before;
+    }
+    const ObjectHandle other = object.FindComponent(types[static_cast<size_t>(number) % types.size()]);
+    const uint32_t id = ToId(MessageType::OnCollisionEnter) + static_cast<uint32_t>(number % 6);
+    object.SendCollisionMessage(CollisionMessage(id, other));
+    object.SendComponentMessage(ComponentMessage(MessageType::Created, other));
+    if (number % 3 == 0) componentResolvers[other.typeId](other).RemoveComponent();
+    object.Update(1.0f / 60.0f);
+  };
+
+  // The first frames build the one-time lookups some types keep (texture lists).
+  for (int number = 0; number < kSpawnLifetime; ++number) frame(number);
+  allocations = 0;
+  spriteAllocations = 0;
+  counting = true;
+  for (int number = kSpawnLifetime; number < kFrames; ++number) frame(number);
+  counting = false;
+  EXPECT_EQ(allocations.load() - spriteAllocations, 0u);
+  for (ObjectHandle& handle : spawned) objects.Release(handle);
 #endif
 }
 
