@@ -17,6 +17,7 @@
 #include "engine/serialization/AssetRegistry.h"
 #include "engine/serialization/Serializer.h"
 #include "platform/null/RecordingSound.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace TarnEngine {
 namespace {
@@ -28,8 +29,7 @@ class AudioSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
-    folder = (std::filesystem::path(::testing::TempDir()) / "audio_system_test").string() + "/";
-    std::filesystem::create_directories(folder);
+    folder = temp.Path().string() + "/";
     for (const char* file : {"Music.ogg", "Click.ogg", "Broken.ogg", "Notes.txt"}) std::ofstream(folder + file) << "x";
 
     auto backend = std::make_unique<RecordingSound>();
@@ -72,6 +72,7 @@ class AudioSystemTest : public ::testing::Test {
   }
   static void SetSlider(const char* name, float value) { (*FindNamed(sliderActions, name))(value); }
 
+  Testing::TempFolder temp;
   std::string folder;
   RecordingSound* sound = nullptr;
   AudioSystem* audio = nullptr;

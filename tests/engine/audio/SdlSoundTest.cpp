@@ -10,6 +10,7 @@
 
 #include "platform/Sound.h"
 #include "tests/engine/audio/ToneFile.h"
+#include "tests/fixtures/TempFolder.h"
 
 namespace TarnEngine {
 namespace {
@@ -21,8 +22,7 @@ using Platform::SoundId;
 class SdlSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::path(::testing::TempDir()) / "sdl_sound_test";
-    std::filesystem::create_directories(folder);
+    folder = temp.Path();
     Testing::WriteTone((folder / "Blip.ogg").string(), 0.02, 0.5);
     Testing::WriteTone((folder / "Long.ogg").string(), 5.0, 0.5);
     sound = Platform::CreateSdlSound();
@@ -44,6 +44,7 @@ class SdlSoundTest : public ::testing::Test {
     return false;
   }
 
+  Testing::TempFolder temp;
   std::filesystem::path folder;
   std::unique_ptr<Platform::Sound> sound;
   SoundId blip = kNoSound;
@@ -158,7 +159,8 @@ TEST(SdlSoundFallbackTest, NoDeviceRunsSilentlyWithOneLineOnStderr) {
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
   EXPECT_NE(output.find("without sound"), std::string::npos) << output;
 
-  const auto path = std::filesystem::path(::testing::TempDir()) / "fallback_tone.ogg";
+  Testing::TempFolder temp;
+  const auto path = temp.Path() / "fallback_tone.ogg";
   Testing::WriteTone(path.string(), 0.01, 0.5);
   const SoundId tone = sound->Load(path.string());
   ASSERT_NE(tone, kNoSound);
