@@ -43,6 +43,9 @@ struct GamepadStick {
   Vec2 Vector() const { return vector[current]; }
   // 0 inside the dead zone, rising to 1 at full deflection.
   float Magnitude() const { return magnitude[current]; }
+  // The same at the poll before, for "newly pushed" and "moved since" tests.
+  Vec2 PreviousVector() const { return vector[current ^ 1]; }
+  float PreviousMagnitude() const { return magnitude[current ^ 1]; }
 };
 
 // One of the four pads. Keeps the latest and the previous poll in two buffers and

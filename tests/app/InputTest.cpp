@@ -199,6 +199,9 @@ TEST_F(InputTest, StickDeadZonesAndFullDeflection) {
   const GamepadState rest{};
   PollPad0(&rest);
   EXPECT_EQ(input.Pad(0).LeftStick().Vector(), (Vec2{0.0f, 0.0f}));
+  // The poll before stays readable for "newly pushed" tests.
+  EXPECT_NEAR(input.Pad(0).LeftStick().PreviousMagnitude(), 0.5f, 1e-5);
+  EXPECT_NEAR(input.Pad(0).LeftStick().PreviousVector().x, 0.5f, 1e-5);
 }
 
 TEST_F(InputTest, TriggersStartAboveTheThreshold) {
