@@ -32,12 +32,8 @@ int main(int argc, char** argv) {
     Core engine;
     Application application(*window, engine, options);
     engine.graphics->vsync = !options.unpaced;
-    // The back buffer keeps the finished frame after it is shown, so it is read here.
-    for (const FrameRequest& shot : options.screenshots) {
-      application.afterFrame.push_back([&engine, shot](uint64_t frame) {
-        if (frame == shot.frame) engine.graphics->SaveScreenshot(shot.path);
-      });
-    }
+    // Taken by the renderer when that frame is finished, before it is shown.
+    for (const FrameRequest& shot : options.screenshots) engine.graphics->ScheduleScreenshot(shot.frame, shot.path);
     if (SceneSystem* scenes = FindSceneSystem(engine)) scenes->SetStartScene(options.start);
     // --dump N:PATH writes the scene as it stands after frame N's system updates.
     application.afterFrame.push_back([dumps = options.dumps](uint64_t frame) {

@@ -165,7 +165,7 @@ class Gpu {
   // Triangle list from the bound buffers.
   virtual void DrawIndexed(uint32_t indexCount, uint32_t firstIndex) = 0;
   // Shows the back buffer (waiting for a vertical blank when the device was created
-  // with vsync). The back buffer keeps its content until the next Clear.
+  // with vsync). Afterwards the back buffer's content is undefined.
   virtual void Present() = 0;
 
   // [Resize target] Sets the output (window) size.
@@ -178,7 +178,8 @@ class Gpu {
   virtual bool SetFullScreenState(bool on) = 0;
   virtual bool FullScreenState() = 0;
 
-  // The back buffer's pixels, rows from the top. False when there are none to read.
+  // The back buffer's pixels, rows from the top; read before Present to get the frame.
+  // False when there are none to read.
   virtual bool ReadBackBuffer(Image& image) = 0;
   // Human-readable renderer name, e.g. for logs ("llvmpipe ...", "null").
   virtual std::string Describe() = 0;

@@ -195,6 +195,9 @@ void GraphicsSystem::Update(float dt) {
   BuildParticleBatch(dt);
   FillLights();
   RenderFrame();
+  // The back buffer is only defined until it is shown: pictures are taken now.
+  TakeScheduledScreenshots();
+  if (captureFrames && gpu_ && deviceReady_ && !gpu_->ReadBackBuffer(capturedFrame)) capturedFrame = {};
   if (gpu_) gpu_->Present();
   activeCamera->Update(dt);
   RebuildView();
@@ -233,6 +236,21 @@ void GraphicsSystem::FillLights() {
 }
 
 // [SECTION] Screenshots
+
+void GraphicsSystem::ScheduleScreenshot(uint64_t frame, std::string path) {
+  screenshots_.push_back({frame, std::move(path)});
+}
+
+void GraphicsSystem::TakeScheduledScreenshots() {
+  for (auto it = screenshots_.begin(); it != screenshots_.end();) {
+    if (it->frame <= app.frame) {
+      SaveScreenshot(it->path);
+      it = screenshots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 bool GraphicsSystem::SaveScreenshot(const std::string& path) {
   Platform::Image image;

@@ -141,9 +141,15 @@ class alignas(16) GraphicsSystem : public System {
   TarnCamera& ActiveCamera() { return *activeCamera; }
   TarnCamera& BuiltInCamera() { return builtInCamera; }
 
-  // Writes the back buffer (the last rendered frame) as PNG; false when there is no
-  // picture (no OpenGL) or the file cannot be written.
+  // Writes frame `frame` as PNG when it has been rendered, just before it is shown (or
+  // the first frame rendered after it, when updates were off for that frame).
+  void ScheduleScreenshot(uint64_t frame, std::string path);
+  // Writes the back buffer as PNG now; false when there is no picture (no OpenGL) or
+  // the file cannot be written.
   bool SaveScreenshot(const std::string& path);
+  // When set, every finished frame is read into capturedFrame before it is shown.
+  bool captureFrames = false;
+  Platform::Image capturedFrame;
 
   // Textures and sprite sheets by name.
   void AddTexture(const std::string& name, const Platform::Image& image);
@@ -211,6 +217,7 @@ class alignas(16) GraphicsSystem : public System {
   void DrawSprites();
   void ApplyFullScreen(bool on);
   void RebuildView();
+  void TakeScheduledScreenshots();
 
   // [SECTION] Passes that the text and particle components fill in
   // (ParticlePass.cpp, TextPass.cpp).
@@ -220,6 +227,11 @@ class alignas(16) GraphicsSystem : public System {
   void DrawParticles();
   void DrawText();
 
+  struct Screenshot {
+    uint64_t frame;
+    std::string path;
+  };
+  std::vector<Screenshot> screenshots_;
   static inline GraphicsSystem* current_ = nullptr;
   std::unique_ptr<Platform::Gpu> gpu_;
   bool deviceReady_ = false;

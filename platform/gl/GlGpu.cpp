@@ -1,14 +1,14 @@
 // The OpenGL 3.3 core backend of the GPU interface, on SDL's GL context.
 //
 // [SECTION] Object table      every GPU object lives in one table; a handle is its index + 1
-// [SECTION] Device and targets  context, the back buffer (an offscreen framebuffer) and present
+// [SECTION] Device and targets  context, the window's back buffer and present
 // [SECTION] States and resources
 // [SECTION] Binding and drawing  states are applied when bound; programs link per shader pair
 // [SECTION] Constant stream   constant buffers reach the shaders through one streamed buffer
 //
-// The back buffer is a framebuffer object of our own: the frame renders into it and
-// Present copies it to the window. It keeps its content after Present, so screenshots read
-// the finished frame at any time, even from a hidden or covered window.
+// The frame renders straight into the window's back buffer (its depth and stencil come
+// with the window). Rendering into a framebuffer of our own and copying it to the window
+// would cost a full-screen copy per frame, about 7 ms of CPU on a software rasterizer.
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -156,37 +156,27 @@ class GlGpu final : public Gpu {
 
   bool CreateColorTarget(std::string& error) override {
     if (context_ == nullptr) return Fail(error, "no device");
-    if (framebuffer_ == 0) glGenFramebuffers(1, &framebuffer_);
-    if (colorTarget_ == 0) glGenRenderbuffers(1, &colorTarget_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorTarget_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorTarget_);
-    if (!NoGlError()) return Fail(error, "could not allocate the colour target");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_BACK);
+    if (!NoGlError()) return Fail(error, "the window has no back buffer");
+    targets_ = true;
     return true;
   }
 
   bool CreateDepthTarget(std::string& error) override {
-    if (framebuffer_ == 0) return Fail(error, "no colour target");
-    if (depthTarget_ == 0) glGenRenderbuffers(1, &depthTarget_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthTarget_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthTarget_);
-    if (!NoGlError() || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      return Fail(error, "the back buffer is incomplete");
+    if (!targets_) return Fail(error, "no colour target");
+    GLint depthBits = 0, stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    if (!NoGlError() || depthBits < 24 || stencilBits < 8) {
+      return Fail(error, "the window has no 24-bit depth and 8-bit stencil buffer");
     }
     return true;
   }
 
-  void ReleaseTargets() override {
-    if (context_ == nullptr) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (colorTarget_ != 0) glDeleteRenderbuffers(1, &colorTarget_);
-    if (depthTarget_ != 0) glDeleteRenderbuffers(1, &depthTarget_);
-    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
-    colorTarget_ = depthTarget_ = framebuffer_ = 0;
-  }
+  void ReleaseTargets() override { targets_ = false; }
 
   void DestroyDevice() override {
     if (context_ == nullptr) return;
@@ -212,19 +202,7 @@ class GlGpu final : public Gpu {
 
   void Present() override {
     if (context_ == nullptr) return;
-    int windowW = 0, windowH = 0;
-    SDL_GL_GetDrawableSize(window_, &windowW, &windowH);
-    if (framebuffer_ != 0 && windowW > 0 && windowH > 0) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-      // A window whose size changed before the buffers were resized shows the picture
-      // stretched, as a swap chain would.
-      const bool sameSize = windowW == width_ && windowH == height_;
-      glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowW, windowH, GL_COLOR_BUFFER_BIT,
-                        sameSize ? GL_NEAREST : GL_LINEAR);
-    }
     SDL_GL_SwapWindow(window_);
-    if (framebuffer_ != 0) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   }
 
   bool ResizeTarget(int32_t width, int32_t height) override {
@@ -250,11 +228,10 @@ class GlGpu final : public Gpu {
   }
 
   bool ReadBackBuffer(Image& image) override {
-    if (context_ == nullptr || framebuffer_ == 0) return false;
+    if (context_ == nullptr || !targets_) return false;
     image.width = width_;
     image.height = height_;
     image.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // OpenGL returns the bottom row first.
     const size_t row = static_cast<size_t>(width_) * 4;
@@ -449,8 +426,7 @@ class GlGpu final : public Gpu {
   // [SECTION] Binding and drawing
 
   void Clear(const float rgba[4], float depth, uint8_t stencil) override {
-    if (context_ == nullptr || framebuffer_ == 0) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (context_ == nullptr || !targets_) return;
     // Clears write through the masks, so open them, then put the bound states back.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -800,9 +776,7 @@ class GlGpu final : public Gpu {
   GLuint constantStream_ = 0;
   size_t streamOffset_ = 0;
   size_t streamAlignment_ = 256;
-  GLuint framebuffer_ = 0;
-  GLuint colorTarget_ = 0;
-  GLuint depthTarget_ = 0;
+  bool targets_ = false;
   std::vector<Object> objects_;
   std::vector<GpuHandle> freeSlots_;
   std::map<std::pair<GpuHandle, GpuHandle>, GLuint> programs_;

@@ -19,11 +19,11 @@ TEST(GlRenderTest, EmptyFrameShowsTheClearColourAndIsSavedAsPng) {
   engine.graphics->Initialize();
   ASSERT_TRUE(engine.errors.empty()) << engine.errors.front();
   EXPECT_EQ(engine.graphics->GetGpu()->Describe().find("null"), std::string::npos);
-  engine.graphics->Update(1.0f / 60.0f);
-
   const std::string path = ::testing::TempDir() + "gl-clear.png";
   std::filesystem::remove(path);
-  ASSERT_TRUE(engine.graphics->SaveScreenshot(path));
+  engine.graphics->ScheduleScreenshot(0, path);
+  engine.graphics->Update(1.0f / 60.0f);
+  ASSERT_TRUE(std::filesystem::exists(path));
   Platform::Image image;
   ASSERT_TRUE(Platform::LoadImageFile(path, image));
   EXPECT_EQ(image.width, 320);
@@ -43,9 +43,9 @@ TEST(GlRenderTest, ResizeRebuildsTheBackBufferAtTheNewSize) {
   app.screenWidth = 160;
   app.screenHeight = 96;
   engine.core->Broadcast(Message(MessageType::Window_Resized));
+  engine.graphics->captureFrames = true;
   engine.graphics->Update(1.0f / 60.0f);
-  Platform::Image image;
-  ASSERT_TRUE(engine.graphics->GetGpu()->ReadBackBuffer(image));
+  const Platform::Image& image = engine.graphics->capturedFrame;
   EXPECT_EQ(image.width, 160);
   EXPECT_EQ(image.height, 96);
   EXPECT_TRUE(Near(PixelAt(image, 159, 95), {100, 149, 237, 255}, 1));

@@ -88,10 +88,10 @@ class PictureTest : public ::testing::Test {
   }
 
   Platform::Image Render() {
+    graphics->captureFrames = true;
     graphics->Update(1.0f / 60.0f);
-    Platform::Image image;
-    EXPECT_TRUE(graphics->GetGpu()->ReadBackBuffer(image));
-    return image;
+    EXPECT_EQ(graphics->capturedFrame.width, kWidth);
+    return graphics->capturedFrame;
   }
 
   // Where the camera at (cx, 0, -22) shows the world point (x, y, 0), in pixels: the
@@ -234,6 +234,7 @@ TEST_F(PictureTest, ScreenShakeMovesThePictureByTheCameraOffset) {
 
 TEST_F(PictureTest, ParticleBatchDrawsColouredTexturedQuadsInViewSpace) {
   graphics->Update(1.0f / 60.0f);
+  // Drawn over the frame just shown: the offscreen driver's surface keeps its pixels.
   // One quad of two triangles 22 units in front of the eye, red times a white texture.
   const float s = 2.0f;
   const float corners[6][2] = {{-s, s}, {s, s}, {-s, -s}, {-s, -s}, {s, s}, {s, -s}};
