@@ -191,7 +191,7 @@ def _mountains(ctx, rnd, base, amp, count, colour, snow, outline):
 
 def _bg_icy(ctx, rnd):
     t = THEMES["icy"]
-    common.vertical_gradient(ctx, 0, 0, BG_W, BG_H, [(0, hexc("#8fcfff")), (0.55, t["sky"]), (1, t["mid"])])
+    common.vertical_gradient(ctx, 0, 0, BG_W, BG_H, [(0, hexc("#6cb6ef")), (0.55, t["sky"]), (1, t["mid"])])
     common.glow(ctx, 230, 150, 260, hexc("#fffbe0"), 0.8)
     common.circle_path(ctx, 230, 150, 58)
     common.set_colour(ctx, hexc("#fffdf0"))

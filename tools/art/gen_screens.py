@@ -151,7 +151,7 @@ def _shot(phase):
     x0, y0 = 112, 330
     x1, y1 = 868, 140
     x = x0 + (x1 - x0) * t
-    peak = -210
+    peak = -150
     y = y0 + (y1 - y0) * t + peak * 4 * t * (1 - t)
     if phase > 0.8:
         # Dropping out of the net.

@@ -33,7 +33,7 @@ FIG_SCALE = 0.82
 
 PAGES = [
     # texture, clip, frames, number, title, tip
-    ("TutorialAni", "tutorial", 23, 1, "MOVE", "Run left and right. Push against walls to stop."),
+    ("TutorialAni", "tutorial", 23, 1, "MOVE", "Hold a direction to run, let go to stop. Facing follows your last press."),
     ("TutorialJAni", "tutorialj", 13, 2, "JUMP + CLIMB", "Jump on the ground; hold jump against a platform's side to climb."),
     ("Tutorial2Ani", "tutorial2", 17, 3, "AIM + SHOOT", "Press throw to aim, steer the dots, press throw again to shoot."),
     ("Tutorial3Ani", "tutorial3", 21, 4, "PUNCH + SNATCH", "Punch your rival: they are stunned and drop the ball to you."),
@@ -102,10 +102,15 @@ def _page_frame(ctx, w, h, number, title, tip, theme):
     uikit.body(ctx, tip, w / 2, h - 36, 17, colour=CREAM, align="center", max_width=w - 40)
     uikit.body(ctx, "T, NUM 0 or A: choose characters", w / 2, h - 12, 13, colour=common.with_alpha(GOLD, 0.9),
                align="center")
+    # Everything until _close_stage is drawn inside the arena.
+    ctx.save()
+    box(ctx)
+    ctx.clip()
     return box
 
 
 def _close_stage(ctx, box):
+    ctx.restore()
     box(ctx)
     common.set_colour(ctx, OUTLINE)
     ctx.set_line_width(5)
@@ -272,15 +277,15 @@ def _page_move(ctx, w, h, f, n):
 def _page_jump(ctx, w, h, f, n):
     box = _page_frame(ctx, w, h, *PAGES[1][3:], theme="icy")
     _floor(ctx, "icy")
-    bx, by = SX + 250, FLOOR - 96
-    _block(ctx, "icy", bx, by, 120, 96, "tut-block")
+    bx, by = SX + 250, FLOOR - 78
+    _block(ctx, "icy", bx, by, 120, 78, "tut-block")
     pressed = set()
     start, jump_end, wall = SX + 60, SX + 150, bx - 22
     if f == 0:
         x, y, clip, i = start, FLOOR, "idle", 0
     elif f <= 4:
         t = f / 4.0
-        x, y, clip, i = _lerp(start, jump_end, t), FLOOR - 90 * 4 * t * (1 - t), "jump", f - 1
+        x, y, clip, i = _lerp(start, jump_end, t), FLOOR - 70 * 4 * t * (1 - t), "jump", f - 1
         if f <= 2:
             pressed |= {"1:W", "2:UP", "pad:A"}
     elif f <= 6:
@@ -295,9 +300,9 @@ def _page_jump(ctx, w, h, f, n):
         x, y, clip, i = bx + 40, by + 2, "idle", 0
     _figure(ctx, "AuntieAni", clip, i, x, y, 1, tag="P1")
     if f in (1, 2):
-        uikit.label(ctx, "JUMP!", start + 40, FLOOR - 120, 22, fill=WHITE)
+        uikit.label(ctx, "JUMP!", SX + 190, SY + 40, 24, fill=WHITE)
     if 7 <= f <= 11:
-        uikit.label(ctx, "CLIMB!", wall - 70, FLOOR - 110, 22, fill=WHITE)
+        uikit.label(ctx, "CLIMB!", wall - 80, SY + 40, 24, fill=WHITE)
     _close_stage(ctx, box)
     _controls(ctx, 2, pressed)
 
@@ -332,7 +337,7 @@ def _page_shoot(ctx, w, h, f, n):
     if 9 <= f <= 14:
         t = (f - 9) / 5.0
         bx = _lerp(hand_x, hx, t)
-        by = _lerp(hand_y, hy - 8, t) - 150 * 4 * t * (1 - t) * 0.7
+        by = _lerp(hand_y, hy - 8, t) - 80 * 4 * t * (1 - t)
         if f == 14:
             bx, by = hx, hy + 10
         uikit.ball(ctx, bx, by, 11, angle=f)
