@@ -475,8 +475,7 @@ class Arrangement:
                 motif_beat = beat0
                 for name in sec["melody"]:
                     motif = song["motifs"][name] if name else []
-                    first = True
-                    prev_deg = None
+                    prev = None        # (chord, step) of the previous note
                     notes = []
                     for k, (mb, md, deg) in enumerate(motif):
                         # repeats ornament a few long notes with a neighbour
@@ -490,14 +489,17 @@ class Arrangement:
                         beat = motif_beat + mb
                         ch = self.chord_at(beat)
                         pc = (ch.pc + ch.degree(deg)) % 12
-                        if first:
-                            target = last_melody
+                        # Over one chord the line keeps the motif's written
+                        # intervals; where the chord changes (or a motif
+                        # starts) it takes the nearest note, so it moves by
+                        # step rather than leaping with the harmony.
+                        if prev is not None and prev[0] is ch:
+                            target = last_melody + ch.degree(deg) - ch.degree(prev[1])
                         else:
-                            target = last_melody + (deg - prev_deg) * 1.75
+                            target = last_melody
                         p = place(pc, lo, hi, target)
                         last_melody = p
-                        prev_deg = deg
-                        first = False
+                        prev = (ch, deg)
                         v = vel * (1.0 if mb % 2 == 0 else 0.85) * (0.92 + 0.16 * r.random())
                         self.note(inst, beat, md, p, v, parts["lead"][2] if len(parts["lead"]) > 2 else 0.0)
                         if "double" in parts:
