@@ -96,6 +96,8 @@ void GraphicsComponent::SetAlpha(float alpha) { Alpha = std::clamp(alpha, 0.0f, 
 
 int32_t GraphicsComponent::FrameToShow(int32_t first, int32_t last) {
   if (first == last) return first;
+  // A play position that is not a number (from a broken AnimateSpeed) starts over.
+  if (!std::isfinite(CurrentFrame)) CurrentFrame = 0.0f;
   const int32_t count = last - first + 1;
   // A clip whose last frame comes before its first (a malformed description) has no
   // frames to cycle through: show its first frame.

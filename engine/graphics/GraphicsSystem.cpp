@@ -11,6 +11,7 @@
 
 #include "app/AppState.h"
 #include "engine/object/NamedActions.h"
+#include "engine/physics/ColliderComponent.h"
 #include "platform/Window.h"
 
 namespace TarnEngine {
@@ -35,6 +36,11 @@ GraphicsSystem::GraphicsSystem(Core& core, float nearPlane, float farPlane)
   RegisterComponentFactory(spriteFactory_);
   RegisterComponentFactory(lineFactory_);
   RegisterComponentFactory(cameraFactory_);
+  // A circle collider that activates marks its owner's sprite for the collider outline.
+  onCircleColliderActivated = [](GameObject& owner) {
+    const ObjectHandle sprite = owner.FindComponent(GraphicsComponent::kTypeId);
+    if (!sprite.IsNull()) Pooled<GraphicsComponent>::Resolve(sprite).CircleCollider = true;
+  };
 
   // The named entries outlive any one graphics system in the registries, so they reach
   // the current one (if any) instead of capturing this.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/graphics/LineRender.h"
+#include "engine/physics/CollisionSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/Serializer.h"
 #include "platform/null/ScriptedWindow.h"
@@ -117,6 +118,30 @@ TEST(SceneKeysTest, SpriteCameraAndLineRenderKeysRoundTrip) {
   // The line render adds nothing to the frame: one sprite, one draw.
   engine.graphics->Update(1.0f / 60.0f);
   EXPECT_EQ(engine.graphics->lastFrame.drawCalls, 1u);
+}
+
+TEST(SceneKeysTest, CircleColliderMarksItsOwnersSprite) {
+  ResetAppState();
+  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
+  Core engine([](Core& c) {
+    c.systems.push_back(std::make_unique<TransformSystem>(c));
+    c.systems.push_back(std::make_unique<CollisionSystem>(c));
+    auto graphics = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
+    c.graphics = graphics.get();
+    c.systems.push_back(std::move(graphics));
+  });
+  Scene scene;
+  scene.BindHandles();
+  GameObject& withSprite = scene.Objects()[scene.Factory().Create("A").index];
+  const GraphicsComponent& sprite = Pooled<GraphicsComponent>::Resolve(withSprite.AddComponent<GraphicsComponent>());
+  EXPECT_FALSE(sprite.CircleCollider);
+  withSprite.AddComponent<BoxCollider>();
+  EXPECT_FALSE(sprite.CircleCollider);
+  withSprite.AddComponent<CircleCollider>();
+  EXPECT_TRUE(sprite.CircleCollider);
+  // An owner without a sprite is left alone.
+  GameObject& bare = scene.Objects()[scene.Factory().Create("B").index];
+  EXPECT_FALSE(bare.AddComponent<CircleCollider>().IsNull());
 }
 
 }  // namespace
