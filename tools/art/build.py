@@ -70,6 +70,10 @@ def collect(module_names, out_dir):
             if tex.name in seen:
                 raise ValueError("texture %s made by both %s and %s" % (tex.name, seen[tex.name], mod_name))
             seen[tex.name] = mod_name
+            if tex.padded:
+                touching = tex.frames_touching_border()
+                if touching:
+                    raise ValueError("%s: frames %s draw on their border" % (tex.name, touching))
             textures.append(tex)
         print("art: %-16s %3d textures  %5.1f s" % (mod_name, len(made), time.time() - started))
     return textures

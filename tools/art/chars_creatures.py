@@ -87,11 +87,12 @@ class Moleman(Character):
         for dy in (-2, 2):
             common.stroke_line(ctx, [(14, 1 + dy), (26, dy * 2.5 + 1)], hexc("#fff6e0", 0.9), 1.0)
         # Miner's helmet with a glowing lamp and its beam.
-        beam = cairo.LinearGradient(6, -17, 34, -17)
+        reach = 20 if pose.clip == "dive" else 34
+        beam = cairo.LinearGradient(6, -17, reach, -17)
         beam.add_color_stop_rgba(0, 1, 0.95, 0.6, 0.55)
         beam.add_color_stop_rgba(1, 1, 0.95, 0.6, 0.0)
         ctx.set_source(beam)
-        common.poly_path(ctx, [(6, -19), (34, -27), (34, -8), (6, -15)])
+        common.poly_path(ctx, [(6, -19), (reach, -27), (reach, -8), (6, -15)])
         ctx.fill()
         common.shaded(ctx, lambda c: (c.new_sub_path(), c.arc(-2, -9, 13, math.pi, 2 * math.pi), c.close_path()),
                       hexc("#ffc400"), width=self.outline)

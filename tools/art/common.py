@@ -393,9 +393,11 @@ class Texture:
     of pixel rectangles (left, top, right, bottom) on this sheet.
     `preview` asks the preview step for an animated GIF of the listed clips
     (None for no GIF); `preview_fps` is its playback speed.
+    `padded` promises that no frame has visible texels on its border, so
+    texture filtering never bleeds a neighbouring frame in; the build checks it.
     """
 
-    def __init__(self, name, cols, rows, frame_w, frame_h, preview=None, preview_fps=10, note=""):
+    def __init__(self, name, cols, rows, frame_w, frame_h, preview=None, preview_fps=10, note="", padded=False):
         if cols < 1 or rows < 1:
             raise ValueError("%s: grid must be at least 1x1" % name)
         w, h = cols * frame_w, rows * frame_h
@@ -410,6 +412,7 @@ class Texture:
         self.preview = preview
         self.preview_fps = preview_fps
         self.note = note
+        self.padded = padded
 
     @property
     def width(self):
@@ -460,6 +463,18 @@ class Texture:
         if any(c[0] == name for c in self.particle_clips):
             raise ValueError("%s: particle clip %s added twice" % (self.name, name))
         self.particle_clips.append((name, list(rects)))
+
+    def frames_touching_border(self, threshold=24):
+        """Frames with a texel more opaque than `threshold` (0..255) on their border."""
+        alpha = surface_rgba(self.surface)[..., 3]
+        touching = []
+        for index in range(self.frame_count):
+            x, y = self.cell_origin(index)
+            cell = alpha[y:y + self.frame_h, x:x + self.frame_w]
+            border = max(cell[0].max(), cell[-1].max(), cell[:, 0].max(), cell[:, -1].max())
+            if border > threshold:
+                touching.append(index)
+        return touching
 
     def frame_rect(self, index):
         x, y = self.cell_origin(index)

@@ -294,7 +294,7 @@ def hoop_texture():
     cols = 8
     clips = [("idle", 8, hoop_idle), ("hoop0", 16, hoop_swish), ("hoop1", 16, hoop_spin), ("hoop2", 16, hoop_fire)]
     rows = sum(math.ceil(n / cols) for _, n, _ in clips)
-    tex = common.Texture("Hoop", cols, rows, HOOP, HOOP, preview=[c for c, _, _ in clips], preview_fps=12,
+    tex = common.Texture("Hoop", cols, rows, HOOP, HOOP, preview=[c for c, _, _ in clips], preview_fps=12, padded=True,
                          note="rim centre at (80, 84) of each 160x160 frame")
     index = 0
     for name, n, painter in clips:
@@ -335,7 +335,7 @@ def indicator(ctx, w, h, i, n):
 
 
 def indicator_texture():
-    tex = common.Texture("BallIndicator", 8, 1, 64, 64, preview=["idle"], preview_fps=12)
+    tex = common.Texture("BallIndicator", 8, 1, 64, 64, preview=["idle"], preview_fps=12, padded=True)
     for i in range(8):
         tex.draw(i, indicator, i, 8)
     tex.add_clip("idle", 0, 7)

@@ -22,7 +22,8 @@ CHARACTERS = [Auntie(), Granny(), Moleman(), Fisherman(), Scarlet(), Discharge()
 
 
 def character_sheet(char, clips):
-    tex = common.Texture(char.name, COLS, len(clips), FRAME, FRAME, preview=[c for c, _ in clips], preview_fps=10)
+    tex = common.Texture(char.name, COLS, len(clips), FRAME, FRAME, preview=[c for c, _ in clips], preview_fps=10,
+                         padded=True)
     for row, (clip, count) in enumerate(clips):
         first = row * COLS
         for i in range(count):

@@ -61,7 +61,7 @@ def bash(ctx, w, h, i, n):
 
 
 def bash_texture():
-    tex = common.Texture("BashAni", 4, 3, 128, 128, preview=["pow"], preview_fps=30)
+    tex = common.Texture("BashAni", 4, 3, 128, 128, preview=["pow"], preview_fps=30, padded=True)
     for i in range(BASH_FRAMES):
         tex.draw(i, bash, i, BASH_FRAMES)
     tex.add_clip("pow", 0, BASH_FRAMES - 1)
@@ -142,7 +142,7 @@ def lucky(ctx, w, h, i, n):
 
 
 def lucky_texture():
-    tex = common.Texture("LuckyAni", 4, 4, 256, 128, preview=["lucky"], preview_fps=12)
+    tex = common.Texture("LuckyAni", 4, 4, 256, 128, preview=["lucky"], preview_fps=12, padded=True)
     for i in range(LUCKY_FRAMES):
         tex.draw(i, lucky, i, LUCKY_FRAMES)
     tex.add_clip("lucky", 0, LUCKY_FRAMES - 1)
@@ -185,32 +185,36 @@ def name_tag(ctx, w, h, frame, player):
     col = PLAYER[player]
     charge = TAG_CHARGE[frame]
     ready = frame == 3
-    # Label pill.
-    common.shaded(ctx, lambda c: common.round_rect_path(c, 4, 8, 48, 32, 14), col["main"], width=3, shade=0.3, light=0.3)
-    common.outlined_text(ctx, "P%d" % player, 28, 33, 22, fill=hexc("#ffffff"), outline=col["dark"], width=4)
-    # Gauge: a dark track, the charge, three notches.
-    x0, y0, gw, gh = 58, 16, 62, 16
-    common.shaded(ctx, lambda c: common.round_rect_path(c, x0, y0, gw, gh, 8), hexc("#2a2438"), width=3, shade=0, light=0)
+    # Label pill, centred under the player, with a notch pointing up at them.
+    def pill(c):
+        common.round_rect_path(c, 38, 8, 52, 24, 12)
+        common.poly_path(c, [(56, 10), (72, 10), (64, 4)])
+    common.shaded(ctx, pill, col["main"], width=3, shade=0.3, light=0.3)
+    common.outlined_text(ctx, "P%d" % player, 64, 27.5, 18, fill=hexc("#ffffff"), outline=col["dark"], width=4)
+    # Gauge under the pill: a dark track, the charge, three notches.
+    x0, y0, gw, gh = 26, 34, 76, 10
+    common.shaded(ctx, lambda c: common.round_rect_path(c, x0, y0, gw, gh, 5.5), hexc("#2a2438"), width=2.5, shade=0, light=0)
     fill_col = hexc("#ffe14d") if ready else col["light"]
     ctx.save()
-    common.round_rect_path(ctx, x0 + 2, y0 + 2, gw - 4, gh - 4, 6)
+    common.round_rect_path(ctx, x0 + 1.5, y0 + 1.5, gw - 3, gh - 3, 4)
     ctx.clip()
     g = cairo.LinearGradient(0, y0, 0, y0 + gh)
     g.add_color_stop_rgba(0, *lighten(fill_col, 0.4))
     g.add_color_stop_rgba(1, *darken(fill_col, 0.15))
     ctx.set_source(g)
-    ctx.rectangle(x0 + 2, y0 + 2, (gw - 4) * charge, gh - 4)
+    ctx.rectangle(x0 + 1.5, y0 + 1.5, (gw - 3) * charge, gh - 3)
     ctx.fill()
     ctx.restore()
     for k in (1, 2, 3):
         x = x0 + gw * k / 4
-        common.stroke_line(ctx, [(x, y0 + 3), (x, y0 + gh - 3)], with_alpha(OUTLINE, 0.6), 1.6)
+        common.stroke_line(ctx, [(x, y0 + 2.5), (x, y0 + gh - 2.5)], with_alpha(OUTLINE, 0.6), 1.4)
     if ready:
-        common.shaded(ctx, lambda c: common.star_path(c, x0 + gw - 6, y0 + 1, 8, 3.6, 5), hexc("#fff6a0"), width=2.2)
+        for sx in (x0 - 8, x0 + gw + 8):
+            common.shaded(ctx, lambda c, sx=sx: common.star_path(c, sx, y0 + gh / 2, 6.5, 3.0, 5), hexc("#fff6a0"), width=2.0)
 
 
 def tag_texture(player):
-    tex = common.Texture("PlayerTag%d" % player, 4, 1, TAG_W, TAG_H)
+    tex = common.Texture("PlayerTag%d" % player, 4, 1, TAG_W, TAG_H, padded=True)
     for f in range(4):
         tex.draw(f, name_tag, f, player)
     return tex
@@ -237,7 +241,7 @@ def diaper_frame(ctx, w, h, i, n):
 
 
 def diaper_texture():
-    tex = common.Texture("AlpacaPunch", 4, 1, 56, 80, preview=["spin"], preview_fps=10)
+    tex = common.Texture("AlpacaPunch", 4, 1, 56, 80, preview=["spin"], preview_fps=10, padded=True)
     for i in range(4):
         tex.draw(i, diaper_frame, i, 4)
     tex.add_clip("spin", 0, 3)
@@ -276,7 +280,7 @@ def switch(ctx, w, h, mode, t):
 
 
 def switch_texture():
-    tex = common.Texture("Switch", 4, 3, 96, 96, preview=["idle", "pulled"], preview_fps=10)
+    tex = common.Texture("Switch", 4, 3, 96, 96, preview=["idle", "pulled"], preview_fps=10, padded=True)
     for i in range(8):
         tex.draw(i, switch, "idle", i / 8)
     tex.add_clip("idle", 0, 7)

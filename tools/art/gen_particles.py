@@ -136,7 +136,7 @@ def explosion(ctx, w, h, i, n):
     # A flash, a fireball that swells, then smoke that thins out.
     t = i / (n - 1)
     r = common.rng("explosion")
-    size = 13 + 12 * (1 - (1 - t) ** 2)
+    size = 12 + 10 * (1 - (1 - t) ** 2)
     heat = max(0.0, 1 - t * 1.25)
     alpha = 1.0 if t < 0.55 else max(0.0, 1 - (t - 0.55) / 0.5)
     puffs = [(r.uniform(-0.45, 0.45), r.uniform(-0.45, 0.45), r.uniform(0.55, 0.8)) for _ in range(7)]
@@ -248,7 +248,7 @@ CLIPS = [
 
 
 def generate(out_dir):
-    tex = common.Texture("particles", COLS, ROWS, CELL, CELL)
+    tex = common.Texture("particles", COLS, ROWS, CELL, CELL, padded=True)
     index = 0
     for name, count, painter in CLIPS:
         rects = []
