@@ -89,7 +89,8 @@ void GraphicsSystem::HandleMessage(const Message& message) {
       CycleCamera();
       break;
     case MessageType::Window_Minimize:
-      fullScreenWanted = gpu_ && deviceReady_ ? gpu_->FullScreenState() : app.fullScreen;
+      // A headless window is never switched, so there the flag is what counts.
+      fullScreenWanted = gpu_ && deviceReady_ && !app.headless ? gpu_->FullScreenState() : app.fullScreen;
       ApplyFullScreen(false);
       break;
     case MessageType::Window_Restored:

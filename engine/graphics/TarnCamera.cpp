@@ -183,50 +183,61 @@ void TarnCamera::UpdateDebugControls(const CameraDebugInput& in) {
   samples_ = std::min(samples_ + 1, 2);
   if (!in.rightHeld) return;
 
-  bool changed = false;
-  const bool still = shakeTimer <= 0.0f;
   auto held = [&](char key) { return in.held[static_cast<unsigned char>(key)]; };
   auto pressed = [&](char key) { return in.pressed[static_cast<unsigned char>(key)]; };
+  // Moving and zooming wait for a shake to end, except W (so a shaking view can still rise).
+  const bool still = shakeTimer <= 0.0f;
+  bool changed = false;
+  // Turns two axes of the frame about the third.
+  auto turnPair = [&](Vec3& a, Vec3& b, Vec3 axis, float degrees) {
+    a = Turn(a, axis, degrees);
+    b = Turn(b, axis, degrees);
+    changed = true;
+  };
+  auto move = [&](Vec3 delta, bool withShakeBase) {
+    Position += delta;
+    if (withShakeBase) shakeBase += delta;
+    changed = true;
+  };
+  auto orbit = [&](Vec3 along) {
+    OrbitStep(along);
+    changed = true;
+  };
 
   if (IsSpherical) {
-    if (held('W')) OrbitStep(UpVector), changed = true;
-    if (held('S') && still) OrbitStep(UpVector * -1.0f), changed = true;
-    if (held('A') && still) OrbitStep(RightVector * -1.0f), changed = true;
-    if (held('D') && still) OrbitStep(RightVector), changed = true;
-    if ((held('E') || held('Q')) && still) {
-      const float step = held('E') ? -Movespeed : Movespeed;
-      const float radius = std::clamp(Radius + step, kMinOrbitRadius, kMaxOrbitRadius);
-      Position += Normalize3(ViewDirection) * (Radius - radius);
-      Radius = radius;
-      RTangentTheta = std::tan(Movespeed * kDegrees) * Radius;
-      changed = true;
-    }
-  } else {
-    if (held('W')) Position += UpVector * Movespeed, shakeBase += UpVector * Movespeed, changed = true;
-    if (held('S') && still) Position += UpVector * -Movespeed, shakeBase += UpVector * -Movespeed, changed = true;
-    if (held('A') && still) Position += RightVector * -Movespeed, changed = true;
-    if (held('D') && still) Position += RightVector * Movespeed, changed = true;
-    if (held('E') && still) Position += ViewDirection * Movespeed, changed = true;
-    if (held('Q') && still) Position += ViewDirection * -Movespeed, changed = true;
-    if (!mouseLook) {
-      if (held('I')) UpVector = Turn(UpVector, RightVector, -Rotatespeed),
-                     ViewDirection = Turn(ViewDirection, RightVector, -Rotatespeed), changed = true;
-      if (held('K')) UpVector = Turn(UpVector, RightVector, Rotatespeed),
-                     ViewDirection = Turn(ViewDirection, RightVector, Rotatespeed), changed = true;
-    }
-    if (held('J')) ViewDirection = Turn(ViewDirection, UpVector, -Rotatespeed),
-                   RightVector = Turn(RightVector, UpVector, -Rotatespeed), changed = true;
-    if (held('L')) ViewDirection = Turn(ViewDirection, UpVector, Rotatespeed),
-                   RightVector = Turn(RightVector, UpVector, Rotatespeed), changed = true;
-    if (mouseLook && samples_ == 2) {
-      const int32_t dx = historyX_[0] - historyX_[1];
-      const int32_t dy = historyY_[0] - historyY_[1];
-      if (dx != 0) {
-        const float turn = dx > 0 ? mouseTurn : -mouseTurn;
-        ViewDirection = Turn(ViewDirection, UpVector, turn);
-        RightVector = Turn(RightVector, UpVector, turn);
+    if (held('W')) orbit(UpVector);
+    if (still) {
+      if (held('S')) orbit(UpVector * -1.0f);
+      if (held('A')) orbit(RightVector * -1.0f);
+      if (held('D')) orbit(RightVector);
+      if (held('E') || held('Q')) {
+        const float radius = std::clamp(Radius + (held('E') ? -Movespeed : Movespeed), kMinOrbitRadius, kMaxOrbitRadius);
+        Position += Normalize3(ViewDirection) * (Radius - radius);
+        Radius = radius;
+        RTangentTheta = std::tan(Movespeed * kDegrees) * Radius;
         changed = true;
       }
+    }
+  } else {
+    if (held('W')) move(UpVector * Movespeed, true);
+    if (still) {
+      if (held('S')) move(UpVector * -Movespeed, true);
+      if (held('A')) move(RightVector * -Movespeed, false);
+      if (held('D')) move(RightVector * Movespeed, false);
+      if (held('E')) move(ViewDirection * Movespeed, false);
+      if (held('Q')) move(ViewDirection * -Movespeed, false);
+    }
+    if (!mouseLook) {
+      if (held('I')) turnPair(UpVector, ViewDirection, RightVector, -Rotatespeed);
+      if (held('K')) turnPair(UpVector, ViewDirection, RightVector, Rotatespeed);
+    }
+    if (held('J')) turnPair(ViewDirection, RightVector, UpVector, -Rotatespeed);
+    if (held('L')) turnPair(ViewDirection, RightVector, UpVector, Rotatespeed);
+    if (mouseLook && samples_ == 2) {
+      // A fixed turn per frame in which the cursor moved, whatever the distance.
+      const int32_t dx = historyX_[0] - historyX_[1];
+      const int32_t dy = historyY_[0] - historyY_[1];
+      if (dx != 0) turnPair(ViewDirection, RightVector, UpVector, dx > 0 ? mouseTurn : -mouseTurn);
       if (dy != 0 && shakeTimer < 0.0f) {
         const float turn = dy > 0 ? mouseTurn : -mouseTurn;
         const float next = pitch - turn * kDegrees;
@@ -239,12 +250,13 @@ void TarnCamera::UpdateDebugControls(const CameraDebugInput& in) {
     }
   }
   if (!mouseLook) {
-    if (held('Z')) UpVector = Turn(UpVector, ViewDirection, -Rotatespeed),
-                   RightVector = Turn(RightVector, ViewDirection, -Rotatespeed), changed = true;
-    if (held('X')) UpVector = Turn(UpVector, ViewDirection, Rotatespeed),
-                   RightVector = Turn(RightVector, ViewDirection, Rotatespeed), changed = true;
+    if (held('Z')) turnPair(UpVector, RightVector, ViewDirection, -Rotatespeed);
+    if (held('X')) turnPair(UpVector, RightVector, ViewDirection, Rotatespeed);
   }
-  if (pressed('R')) ResetView(), changed = true;
+  if (pressed('R')) {
+    ResetView();
+    changed = true;
+  }
   if (pressed('B')) {
     if (IsSpherical) {
       IsSpherical = false;
@@ -254,7 +266,10 @@ void TarnCamera::UpdateDebugControls(const CameraDebugInput& in) {
     }
     changed = true;
   }
-  if (pressed('N') && !IsSpherical) ToggleMouseLook(), changed = true;
+  if (pressed('N') && !IsSpherical) {
+    ToggleMouseLook();
+    changed = true;
+  }
   if (changed) dirty = true;
 }
 

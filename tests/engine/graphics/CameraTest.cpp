@@ -158,5 +158,35 @@ TEST_F(CameraTest, DebugControlsNeedTheRightButtonHeld) {
   EXPECT_TRUE(camera.dirty);
 }
 
+TEST_F(CameraTest, MouseLookTurnsPerFrameOfMovementAndStopsShortOfStraightDown) {
+  TarnCamera camera;
+  camera.debugControls = true;
+  CameraDebugInput in;
+  in.rightHeld = true;
+  in.rightPressed = true;
+  in.pressed['N'] = true;
+  camera.UpdateDebugControls(in);
+  ASSERT_TRUE(camera.mouseLook);
+  in.rightPressed = false;
+  in.pressed['N'] = false;
+
+  // Sideways: a fixed 2 degrees per frame in which the cursor moved, however far.
+  in.mouseX = 300;
+  camera.UpdateDebugControls(in);
+  EXPECT_NEAR(camera.ViewDirection.x, std::sin(2.0f * kPi / 180.0f), 1e-5f);
+  camera.UpdateDebugControls(in);  // no movement: no turn
+  EXPECT_NEAR(camera.ViewDirection.x, std::sin(2.0f * kPi / 180.0f), 1e-5f);
+
+  // Downwards for many frames: the pitch stays within a quarter turn.
+  for (int i = 0; i < 100; ++i) {
+    in.mouseY += 5;
+    camera.UpdateDebugControls(in);
+  }
+  EXPECT_GT(camera.pitch, -1.5708f);
+  EXPECT_LT(camera.pitch, -1.5f);
+  EXPECT_GT(camera.ViewDirection.y, -1.0f);
+  EXPECT_LT(camera.ViewDirection.y, -0.99f);
+}
+
 }  // namespace
 }  // namespace TarnEngine
