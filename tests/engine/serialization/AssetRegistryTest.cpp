@@ -133,6 +133,31 @@ TEST(AssetRegistryTest, ParticleInfoEdgeCases) {
   }
 }
 
+TEST(AssetRegistryTest, HostileDescriptionFilesKeepWhatWasReadBeforeTheFault) {
+  const std::string huge(10u << 20, '7');
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 7919 + 13) & 0xFF));
+  {
+    std::istringstream in("Texturename A.png 1 1\nTexturename B.png " + huge + " 1\nTexturename C.png 1 1");
+    EXPECT_EQ(ReadTextureInfo(in).textureOrder, Names{"A"});
+  }
+  {
+    std::istringstream in("Texturename A.png 1 1\nAnimations\n" + std::string(10u << 20, 'c') + " 0 1\nRun 2 3");
+    const TextureInfo info = ReadTextureInfo(in);
+    ASSERT_EQ(ClipNames(info, "A").size(), 2u);
+    EXPECT_EQ(ClipNames(info, "A")[1], "Run");
+  }
+  {
+    std::istringstream in("Clipname Spark\n0 0 1 1\n" + huge + " 0 1 1\n0 0 1 1");
+    EXPECT_EQ(ReadParticleInfo(in).clips.at("Spark").size(), 1u);
+  }
+  {
+    std::istringstream textureIn(garbage), particleIn(garbage);
+    EXPECT_TRUE(ReadTextureInfo(textureIn).grids.empty());
+    EXPECT_TRUE(ReadParticleInfo(particleIn).clips.empty());
+  }
+}
+
 TEST(AssetRegistryTest, MissingDescriptionFilesGiveEmptyTables) {
   TempFolder folder;
   EXPECT_TRUE(LoadTextureInfo((folder.Path() / "TextureInfo.txt").string()).grids.empty());
