@@ -141,6 +141,16 @@ class GlGpu final : public Gpu {
     GLint alignment = 16;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
     streamAlignment_ = static_cast<size_t>(std::max(alignment, 16));
+    // What "no texture" samples as: transparent black, as an unbound texture reads in
+    // Direct3D (OpenGL would give opaque black and draw a black square).
+    const uint8_t transparent[4] = {0, 0, 0, 0};
+    glGenTextures(1, &emptyTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, emptyTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, transparent);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenBuffers(1, &constantStream_);
     glBindBuffer(GL_COPY_WRITE_BUFFER, constantStream_);
     glBufferData(GL_COPY_WRITE_BUFFER, kConstantStreamBytes, nullptr, GL_STREAM_DRAW);
@@ -191,6 +201,8 @@ class GlGpu final : public Gpu {
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
     if (constantStream_ != 0) glDeleteBuffers(1, &constantStream_);
     constantStream_ = 0;
+    if (emptyTexture_ != 0) glDeleteTextures(1, &emptyTexture_);
+    emptyTexture_ = 0;
     vao_ = 0;
     SDL_GL_DeleteContext(context_);
     context_ = nullptr;
@@ -385,7 +397,7 @@ class GlGpu final : public Gpu {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // Restore what slot 0 had bound.
     const Object* previous = Find(bound_.textures[0], Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, previous ? previous->name : 0);
+    glBindTexture(GL_TEXTURE_2D, previous ? previous->name : emptyTexture_);
     if (!NoGlError()) {
       glDeleteTextures(1, &texture);
       return kNoGpuObject;
@@ -513,7 +525,7 @@ class GlGpu final : public Gpu {
     const Object* o = Find(texture, Kind::Texture);
     bound_.textures[slot] = o ? texture : kNoGpuObject;
     glActiveTexture(GL_TEXTURE0 + slot);
-    glBindTexture(GL_TEXTURE_2D, o ? o->name : 0);
+    glBindTexture(GL_TEXTURE_2D, o ? o->name : emptyTexture_);
   }
 
   void BindSampler(uint32_t slot, GpuHandle sampler) override {
@@ -774,6 +786,7 @@ class GlGpu final : public Gpu {
   int32_t height_ = 1;
   GLuint vao_ = 0;
   GLuint constantStream_ = 0;
+  GLuint emptyTexture_ = 0;
   size_t streamOffset_ = 0;
   size_t streamAlignment_ = 256;
   bool targets_ = false;

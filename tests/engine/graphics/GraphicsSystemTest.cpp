@@ -24,6 +24,7 @@ class GraphicsSystemTest : public ::testing::Test {
   }
   void TearDown() override { app = AppState{}; }
 
+  ShadersOnlyFolder folder;
   Platform::ScriptedWindow window;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +70,21 @@ class FailingGpu : public Platform::NullGpu {
     return failing_ == op || failing_ == op + "#" + std::to_string(n);
   }
   std::string failing_;
+};
+
+// Makes a folder holding only Assets/Shaders (a link to the game's) the working folder
+// until destroyed: the graphics system starts up as usual without decoding the game's
+// whole texture set, which tests that make their own textures do not need.
+struct ShadersOnlyFolder {
+  ShadersOnlyFolder() : previous(std::filesystem::current_path()) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "shaders-only";
+    std::filesystem::create_directories(folder / "Assets");
+    std::error_code ignored;
+    std::filesystem::create_directory_symlink(previous / "Assets" / "Shaders", folder / "Assets" / "Shaders", ignored);
+    std::filesystem::current_path(folder);
+  }
+  ~ShadersOnlyFolder() { std::filesystem::current_path(previous); }
+  std::filesystem::path previous;
 };
 
 // Resets the process-wide state the graphics system reads and writes.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
@@ -51,6 +52,7 @@ Platform::Image Sheet() {
 class PictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    folder = std::make_unique<ShadersOnlyFolder>();
     ResetAppState(kWidth, kHeight);
     window = std::make_unique<OffscreenWindow>(kWidth, kHeight);
     ASSERT_TRUE(window->ok) << window->reason;
@@ -73,6 +75,7 @@ class PictureTest : public ::testing::Test {
     scene.reset();
     engine.reset();
     window.reset();
+    folder.reset();
   }
 
   GraphicsComponent& AddSprite(const char* texture, float x, float y, float size, int32_t zIndex) {
@@ -104,6 +107,7 @@ class PictureTest : public ::testing::Test {
     return {static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py))};
   }
 
+  std::unique_ptr<ShadersOnlyFolder> folder;
   std::unique_ptr<OffscreenWindow> window;
   std::unique_ptr<GraphicsOnlyCore> engine;
   std::unique_ptr<Scene> scene;
@@ -200,6 +204,17 @@ TEST_F(PictureTest, AlphaFadesTheSpriteOverWhatIsBehindIt) {
     const Platform::Image image = Render();
     EXPECT_TRUE(Near(PixelAt(image, x, y), c.expected, 2));
   }
+}
+
+TEST_F(PictureTest, UnknownTextureDrawsNothingVisible) {
+  AddSprite("NoSuchTexture", 0.0f, 0.0f, 4.0f, 5);
+  AddSprite("Red", 3.0f, 0.0f, 2.0f, 0);
+  const Platform::Image image = Render();
+  EXPECT_EQ(graphics->lastFrame.drawCalls, 2u);  // the draw still happens
+  const auto [x, y] = ScreenOf(0.0f, 0.0f);
+  EXPECT_TRUE(Near(PixelAt(image, x, y), kSky));
+  const auto [rx, ry] = ScreenOf(3.0f, 0.0f);
+  EXPECT_TRUE(Near(PixelAt(image, rx, ry), kRed));
 }
 
 TEST_F(PictureTest, ScreenShakeMovesThePictureByTheCameraOffset) {
