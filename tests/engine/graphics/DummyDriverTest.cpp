@@ -14,6 +14,7 @@ namespace {
 using namespace GraphicsTest;
 
 TEST(DummyDriverTest, WholeGameRunsOnTheNullRenderer) {
+  [[maybe_unused]] const DriverAllocationsNotLeakChecked notLeakChecked;  // SDL's video and audio drivers
   ResetAppState();
   app.running = false;
   setenv("SDL_VIDEODRIVER", "dummy", 1);

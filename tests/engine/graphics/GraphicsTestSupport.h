@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/AppState.h"
 #include "app/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
@@ -123,9 +127,22 @@ struct GraphicsOnlyCore {
   std::vector<std::string> errors;
 };
 
+// Mesa keeps allocations of its own for the life of the process (the driver it loads,
+// its code generator), which LeakSanitizer would report as leaks of the test. While one
+// of these exists, new allocations are not leak-checked; AddressSanitizer still checks
+// every access.
+struct DriverAllocationsNotLeakChecked {
+#if defined(__SANITIZE_ADDRESS__)
+  DriverAllocationsNotLeakChecked() { __lsan_disable(); }
+  ~DriverAllocationsNotLeakChecked() { __lsan_enable(); }
+#endif
+};
+
 // A hidden window with a real OpenGL context on SDL's offscreen driver (Mesa llvmpipe
 // through EGL), so picture tests need no display.
 struct OffscreenWindow {
+  DriverAllocationsNotLeakChecked notLeakChecked;
+
   OffscreenWindow(int32_t width, int32_t height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window = Platform::CreateSdlWindow();
