@@ -64,5 +64,18 @@ TEST(SceneRoundTripTest, EveryShippedSceneAndFixtureWritesBackStably) {
   }
 }
 
+// The text format's worked example (a ball with its transform and a circle collider),
+// read with the game's own collider, writes back to exactly the same text.
+TEST(SceneRoundTripTest, TheWorkedExampleWritesBackExactlyWithTheGamesComponents) {
+  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
+  const std::string example = Testing::TempFolder::ReadFile(kRoot / "tests" / "fixtures" / "scenes" / "WorkedExample.scn");
+  Core engine;
+  Scene scene;
+  scene.BindHandles();
+  EXPECT_EQ(ReadThenWrite(scene, example), example);
+  ASSERT_NE(scene.FindObject("Ball"), nullptr);
+  EXPECT_EQ(scene.FindObject("Ball")->components.size(), 2u);
+}
+
 }  // namespace
 }  // namespace TarnEngine
