@@ -78,8 +78,16 @@ GameObject& Scene::ReadObjects(Serializer& serializer) {
       continue;
     }
     serializer.ReadWord();
+    const std::streampos secondWord = serializer.Mark();
     const std::string typeName = serializer.ReadWord();
     if (typeName.empty()) break;
+    // Skipping an unregistered block two words at a time falls out of step after an odd
+    // number of words (a vector block has five); a header word met in the second place
+    // still starts the next block instead of being dropped with its object.
+    if (typeName == kObjectHeader || typeName == kComponentHeader) {
+      serializer.Rewind(secondWord);
+      continue;
+    }
     const int32_t typeNumber = componentTypeIds.Lookup(typeName);
     if (typeNumber == kAbsentType) continue;
     if (typeNumber == TypeNumber::TransformComponent) {

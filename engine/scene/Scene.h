@@ -22,7 +22,8 @@ class Messenger;
 // then any number of "Component <TypeName>" blocks (see Serializer.h for the keys).
 // Reading recovers from bad data instead of stopping:
 //   - an unregistered type name is dropped two words at a time (its key lines with
-//     them) until a pair names a registered type or an object header comes up;
+//     them) until a pair names a registered type or a header word comes up (also in
+//     the second place of a pair, so an odd number of key words loses nothing after);
 //   - a second TransformComponent block in one object is skipped: every object has
 //     exactly one transform, created with it;
 //   - a component that cannot be created (its pool is full, or its type has no factory)
