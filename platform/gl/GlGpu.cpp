@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/DriverAllocations.h"
 #include "platform/Gpu.h"
 #include "platform/Window.h"
 
@@ -115,6 +116,7 @@ class GlGpu final : public Gpu {
       error = "the window has no OpenGL surface";
       return false;
     }
+    TARN_IGNORE_DRIVER_ALLOCATIONS();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
       error = SDL_GetError();

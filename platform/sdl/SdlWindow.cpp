@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/DriverAllocations.h"
 #include "platform/Window.h"
 #include "platform/sdl/SdlKeymap.h"
 
@@ -25,6 +26,7 @@ class SdlWindow final : public Window {
       // No display server: render into EGL pbuffers on Mesa.
       SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    TARN_IGNORE_DRIVER_ALLOCATIONS();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       error = SDL_GetError();
       return false;
@@ -41,6 +43,7 @@ class SdlWindow final : public Window {
 
   bool Open(const WindowDesc& desc, std::string& error) override {
     if (window_ != nullptr) return true;
+    TARN_IGNORE_DRIVER_ALLOCATIONS();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
