@@ -7,12 +7,19 @@
 // handle names nothing and every call on it does nothing. The end is reported by
 // Mix_ChannelFinished on the mixing thread, so the generations are atomics and are the
 // only thing that callback touches.
+//
+// Long sounds (music) are not decoded into memory: a file larger than
+// kStreamThresholdBytes is opened as a stream and played on SDL_mixer's music channel,
+// which this backend names kMusicChannel. Decoding the six music loops up front would
+// take about a second of start-up and 80 MB of samples. One stream plays at a time;
+// starting another ends the one before, as a new play on a full channel would.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -30,8 +37,16 @@ constexpr int kOutputChannels = 2;
 // About 23 ms of mixing latency at 44100 Hz.
 constexpr int kChunkFrames = 1024;
 constexpr int kMaxChannels = 256;
+// The music channel's handle index; effect channels stay below it.
+constexpr int kMusicChannel = kMaxChannels - 1;
+// Effects and voices are a few tens of kilobytes; music loops about a megabyte.
+constexpr std::uintmax_t kStreamThresholdBytes = 256 * 1024;
 
 std::array<std::atomic<uint32_t>, kMaxChannels> channelGenerations{};
+
+void OnMusicFinished() {
+  channelGenerations[static_cast<size_t>(kMusicChannel)].fetch_add(1, std::memory_order_acq_rel);
+}
 
 // Runs on the mixing thread (or on the caller's thread when a channel is halted).
 void OnChannelFinished(int channel) {
@@ -108,10 +123,11 @@ class SdlSound final : public Sound {
     // A later open in this process (tests) chooses its driver afresh.
     if (forcedDummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 
-    channels_ = std::clamp(startup.channels, 1, kMaxChannels);
+    channels_ = std::clamp(startup.channels, 1, kMusicChannel);
     Mix_AllocateChannels(channels_);
     channelInfo_.assign(static_cast<size_t>(channels_), ChannelInfo{});
     Mix_ChannelFinished(&OnChannelFinished);
+    Mix_HookMusicFinished(&OnMusicFinished);
     FindMixerDevice();
     return true;
   }
@@ -121,7 +137,9 @@ class SdlSound final : public Sound {
     for (size_t i = 0; i < sounds_.size(); ++i) Release(static_cast<SoundId>(i + 1));
     sounds_.clear();
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_ChannelFinished(nullptr);
+    Mix_HookMusicFinished(nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -131,15 +149,36 @@ class SdlSound final : public Sound {
 
   SoundId Load(const std::string& path) override {
     if (!open_) return kNoSound;
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kStreamThresholdBytes) {
+      // A file the stream decoder refuses (its content not what its name says) is
+      // still tried as a whole sound below.
+      if (Mix_Music* music = Mix_LoadMUS(path.c_str())) {
+        sounds_.push_back({nullptr, music, false});
+        return static_cast<SoundId>(sounds_.size());
+      }
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) return kNoSound;
-    sounds_.push_back({chunk, false});
+    sounds_.push_back({chunk, nullptr, false});
     return static_cast<SoundId>(sounds_.size());
   }
 
   void Release(SoundId sound) override {
     LoadedSound* loaded = Find(sound);
     if (loaded == nullptr) return;
+    if (loaded->music != nullptr) {
+      // Halting through Mix_HaltMusic reports the end (Mix_FreeMusic alone would not),
+      // so the stream's handle stops answering.
+      if (playingMusic_ == loaded->music) {
+        Mix_HaltMusic();
+        playingMusic_ = nullptr;
+      }
+      Mix_FreeMusic(loaded->music);
+      loaded->music = nullptr;
+      return;
+    }
     // Mix_FreeChunk halts every channel still playing the chunk first.
     Mix_FreeChunk(loaded->chunk);
     loaded->chunk = nullptr;
@@ -147,7 +186,8 @@ class SdlSound final : public Sound {
 
   size_t SampleBytes(SoundId sound) override {
     LoadedSound* loaded = Find(sound);
-    return loaded == nullptr ? 0 : loaded->chunk->alen;
+    // A stream holds no decoded samples.
+    return loaded == nullptr || loaded->chunk == nullptr ? 0 : loaded->chunk->alen;
   }
 
   // SDL_mixer mixes on its own thread; there is nothing to pump.
@@ -163,6 +203,7 @@ class SdlSound final : public Sound {
     const int loops = loaded->looping ? -1 : 0;
     // Under the mixer's lock the sound cannot be heard, or end, before it is paused.
     MixerLock lock(device_);
+    if (loaded->music != nullptr) return PlayStreamPaused(*loaded, loops);
     int channel = Mix_PlayChannel(-1, loaded->chunk, loops);
     if (channel < 0) {
       // Every channel is taken: stop the least wanted one and use it.
@@ -182,6 +223,14 @@ class SdlSound final : public Sound {
 
   void SetPaused(ChannelHandle handle, bool paused) override {
     if (!Valid(handle)) return;
+    if (handle.channel == kMusicChannel) {
+      if (paused) {
+        Mix_PauseMusic();
+      } else {
+        Mix_ResumeMusic();
+      }
+      return;
+    }
     if (paused) {
       Mix_Pause(handle.channel);
     } else {
@@ -191,18 +240,27 @@ class SdlSound final : public Sound {
 
   bool GetPaused(ChannelHandle handle, bool& paused) override {
     if (!Valid(handle)) return false;
-    paused = Mix_Paused(handle.channel) != 0;
+    paused = handle.channel == kMusicChannel ? Mix_PausedMusic() != 0 : Mix_Paused(handle.channel) != 0;
     return true;
   }
 
   void SetVolume(ChannelHandle handle, float volume) override {
     if (!Valid(handle)) return;
+    if (handle.channel == kMusicChannel) {
+      Mix_VolumeMusic(ToMixVolume(volume));
+      return;
+    }
     Mix_Volume(handle.channel, ToMixVolume(volume));
   }
 
   void Rewind(ChannelHandle handle) override {
     MixerLock lock(device_);
     if (!Valid(handle)) return;
+    if (handle.channel == kMusicChannel) {
+      // Keeps the stream's paused state and volume.
+      Mix_RewindMusic();
+      return;
+    }
     Mix_Chunk* chunk = Mix_GetChunk(handle.channel);
     if (chunk == nullptr) return;
     const bool paused = Mix_Paused(handle.channel) != 0;
@@ -218,9 +276,22 @@ class SdlSound final : public Sound {
 
  private:
   struct LoadedSound {
+    // Exactly one of the two is set while the sound is loaded.
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* music = nullptr;
     bool looping = false;
   };
+
+  ChannelHandle PlayStreamPaused(LoadedSound& loaded, int loops) {
+    // Ending the stream before (if any) moves the music channel's generation on, so
+    // its handle stops answering.
+    if (Mix_PlayingMusic() != 0 || Mix_PausedMusic() != 0) Mix_HaltMusic();
+    if (Mix_PlayMusic(loaded.music, loops) != 0) return {};
+    Mix_PauseMusic();
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    playingMusic_ = loaded.music;
+    return {kMusicChannel, Generation(kMusicChannel)};
+  }
   struct ChannelInfo {
     int loops = 0;
     uint64_t startedAt = 0;
@@ -292,7 +363,7 @@ class SdlSound final : public Sound {
   LoadedSound* Find(SoundId sound) {
     if (sound == kNoSound || sound > sounds_.size()) return nullptr;
     LoadedSound& loaded = sounds_[sound - 1];
-    return loaded.chunk == nullptr ? nullptr : &loaded;
+    return loaded.chunk == nullptr && loaded.music == nullptr ? nullptr : &loaded;
   }
 
   static uint32_t Generation(int channel) {
@@ -300,7 +371,7 @@ class SdlSound final : public Sound {
   }
 
   bool Valid(ChannelHandle handle) const {
-    return open_ && handle.channel >= 0 && handle.channel < channels_ &&
+    return open_ && handle.channel >= 0 && (handle.channel < channels_ || handle.channel == kMusicChannel) &&
            Generation(handle.channel) == handle.generation;
   }
 
@@ -308,6 +379,7 @@ class SdlSound final : public Sound {
   int channels_ = 0;
   SDL_AudioDeviceID device_ = 0;
   uint64_t playCounter_ = 0;
+  Mix_Music* playingMusic_ = nullptr;
   std::vector<LoadedSound> sounds_;
   std::vector<ChannelInfo> channelInfo_;
 };

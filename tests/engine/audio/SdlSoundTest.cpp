@@ -169,3 +169,44 @@ TEST(SdlSoundFallbackTest, NoDeviceRunsSilentlyWithOneLineOnStderr) {
 
 }  // namespace
 }  // namespace TarnEngine
+
+namespace TarnEngine {
+namespace {
+
+// Music loops are streamed on the mixer's music channel instead of being decoded whole;
+// their handles follow the same rules as any channel's.
+TEST(SdlSoundStreamTest, LongSoundsStreamWithTheSameHandleRules) {
+  auto sound = Platform::CreateSdlSound();
+  ASSERT_TRUE(sound->Startup({}));
+  const SoundId menu = sound->Load("Assets/Audio/MenuMusic.ogg");
+  const SoundId end = sound->Load("Assets/Audio/EndMusic.ogg");
+  ASSERT_NE(menu, kNoSound);
+  ASSERT_NE(end, kNoSound);
+  EXPECT_EQ(sound->SampleBytes(menu), 0u);  // nothing decoded up front
+
+  sound->SetLooping(menu, true);
+  const ChannelHandle music = sound->PlayPaused(menu);
+  ASSERT_FALSE(music.Empty());
+  bool paused = false;
+  ASSERT_TRUE(sound->GetPaused(music, paused));
+  EXPECT_TRUE(paused);
+  sound->SetVolume(music, 0.5f);
+  sound->SetPaused(music, false);
+  ASSERT_TRUE(sound->GetPaused(music, paused));
+  EXPECT_FALSE(paused);
+  sound->Rewind(music);
+  ASSERT_TRUE(sound->GetPaused(music, paused));
+  EXPECT_FALSE(paused);
+
+  // A second stream replaces the first, whose handle then answers nothing.
+  const ChannelHandle next = sound->PlayPaused(end);
+  ASSERT_FALSE(next.Empty());
+  EXPECT_FALSE(sound->GetPaused(music, paused));
+  EXPECT_TRUE(sound->GetPaused(next, paused));
+  sound->Release(end);
+  EXPECT_FALSE(sound->GetPaused(next, paused));
+  sound->Close();
+}
+
+}  // namespace
+}  // namespace TarnEngine
