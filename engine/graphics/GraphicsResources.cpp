@@ -72,6 +72,7 @@ void GraphicsSystem::Initialize() {
   }
   ResetParticleBatch();
   CreateResources(deviceReady_);
+  CreateTextResources();
   fullScreenWanted = app.fullScreen;
   if (app.fullScreen) SetFullScreen(true);
   // The first frame already looks through the camera.
@@ -285,6 +286,7 @@ void GraphicsSystem::ReleaseResources() {
 
 void GraphicsSystem::Shutdown() {
   if (!gpu_) return;
+  ReleaseTextResources();
   ReleaseResources();
   gpu_->ReleaseTargets();
   gpu_->DestroyDevice();

@@ -36,6 +36,8 @@ GraphicsSystem::GraphicsSystem(Core& core, float nearPlane, float farPlane)
   RegisterComponentFactory(spriteFactory_);
   RegisterComponentFactory(lineFactory_);
   RegisterComponentFactory(cameraFactory_);
+  RegisterComponentFactory(fontFactory_);
+  RegisterComponentFactory(particleBatch_.Emitters());
   // A circle collider that activates marks its owner's sprite for the collider outline.
   onCircleColliderActivated = [](GameObject& owner) {
     const ObjectHandle sprite = owner.FindComponent(GraphicsComponent::kTypeId);

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "app/System.h"
+#include "engine/graphics/FontComponent.h"
 #include "engine/graphics/GraphicsComponent.h"
 #include "engine/graphics/LineRender.h"
 #include "engine/graphics/Matrix.h"
+#include "engine/graphics/ParticleBatch.h"
+#include "engine/graphics/SpriteFont.h"
 #include "engine/graphics/TarnCamera.h"
+#include "engine/graphics/TextRenderer.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/object/Pool.h"
 #include "engine/serialization/AssetRegistry.h"
@@ -76,16 +80,7 @@ struct ObjectVertex {
 };
 static_assert(sizeof(ObjectVertex) == 32);
 
-struct ParticleVertex {
-  float position[3];
-  float color[4];
-  float uv[2];
-  float unused[3];
-};
-static_assert(sizeof(ParticleVertex) == 48);
-
-// The particle batch holds at most this many vertices (30 000 particles of six).
-inline constexpr uint32_t kParticleVertexCapacity = 180000;
+// ParticleVertex and kParticleVertexCapacity: ParticleEmitter.h.
 
 struct LoadedTexture {
   Platform::GpuHandle handle = Platform::kNoGpuObject;
@@ -163,6 +158,13 @@ class alignas(16) GraphicsSystem : public System {
 
   ComponentFactory<GraphicsComponent>& Sprites() { return spriteFactory_; }
   ComponentFactory<TarnCamera>& Cameras() { return cameraFactory_; }
+  ComponentFactory<FontComponent>& Fonts() { return fontFactory_; }
+  ParticleBatch& Particles() { return particleBatch_; }
+  TextRenderer& Text() { return textRenderer_; }
+  const SpriteFont& Font() const { return spriteFont_; }
+  // The active camera of the current graphics system (a default camera when there is
+  // none); text places its owner through it.
+  static const TarnCamera& CurrentActiveCamera();
 
   // Window and screen.
   int32_t width = 1280;
@@ -226,6 +228,9 @@ class alignas(16) GraphicsSystem : public System {
   void BuildParticleBatch(float dt);
   void DrawParticles();
   void DrawText();
+  void CreateTextResources();
+  void CreateTextPipeline();
+  void ReleaseTextResources();
 
   struct Screenshot {
     uint64_t frame;
@@ -242,6 +247,12 @@ class alignas(16) GraphicsSystem : public System {
   ComponentFactory<LineRender> lineFactory_{linePool_};
   Pool<TarnCamera> cameraPool_{kSpritePoolSize};
   ComponentFactory<TarnCamera> cameraFactory_{cameraPool_};
+  Pool<FontComponent> fontPool_{kSpritePoolSize};
+  ComponentFactory<FontComponent> fontFactory_{fontPool_};
+  ParticleBatch particleBatch_;
+  SpriteFont spriteFont_;
+  TextRenderer textRenderer_;
+  bool textPipelineTried_ = false;
 
   struct GpuObjects {
     Platform::GpuHandle depthWrite = 0, depthTestOnly = 0, rasterizer = 0;
