@@ -253,19 +253,52 @@ void GraphicsSystem::AddTexture(const std::string& name, const Image& image) {
   textureTable[name] = LoadedTexture{handle, image.width, image.height};
 }
 
-const LoadedTexture* GraphicsSystem::FindTexture(const std::string& name) const {
+const LoadedTexture* GraphicsSystem::FindTexture(const std::string& name) { return Texture(name); }
+
+LoadedTexture* GraphicsSystem::Texture(const std::string& name) {
   auto it = textureTable.find(name);
-  return it == textureTable.end() ? nullptr : &it->second;
+  if (it != textureTable.end()) return &it->second;
+  if (!loadTexturesOnUse_ || !gpu_ || !deviceReady_ || name.empty()) return nullptr;
+  if (unreadableTextures.find(name) != unreadableTextures.end()) return nullptr;
+  // Textures load on first use rather than all at start-up: the whole set decodes to
+  // about 260 MB, while one scene needs a small part of it.
+  Image image;
+  auto file = textureInfo.imageFiles.find(name);
+  if (file == textureInfo.imageFiles.end() || !LoadImageFile(kTexturesFolder + file->second, image)) {
+    // A missing or unreadable image leaves its name without a texture: those sprites
+    // draw with no texture bound.
+    unreadableTextures.insert(name);
+    return nullptr;
+  }
+  AddTexture(name, image);
+  it = textureTable.find(name);
+  if (it == textureTable.end()) return nullptr;
+  it->second.fromFile = true;
+  return &it->second;
 }
 
 void GraphicsSystem::LoadTextures(bool createTextures) {
   textureInfo = LoadTextureInfo();
-  if (!createTextures) return;
-  for (const auto& [name, file] : textureInfo.imageFiles) {
-    Image image;
-    // A missing or unreadable image leaves its name without a texture: those sprites
-    // draw with no texture bound.
-    if (LoadImageFile(kTexturesFolder + file, image)) AddTexture(name, image);
+  loadTexturesOnUse_ = createTextures;
+}
+
+void GraphicsSystem::PrepareSceneTextures() {
+  for (auto& [name, texture] : textureTable) texture.usedByScene = false;
+  auto use = [this](const std::string& name) {
+    if (LoadedTexture* texture = Texture(name)) texture->usedByScene = true;
+  };
+  // Hidden sprites (pause menu, end screen) count too, so opening them never stalls.
+  for (GraphicsComponent& sprite : spritePool_) {
+    if (sprite.InUse()) use(sprite.TextureName);
+  }
+  use(kParticleTextureName);
+  for (auto it = textureTable.begin(); it != textureTable.end();) {
+    if (it->second.fromFile && !it->second.usedByScene) {
+      gpu_->Release(it->second.handle);
+      it = textureTable.erase(it);
+    } else {
+      ++it;
+    }
   }
 }
 

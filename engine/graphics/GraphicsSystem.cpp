@@ -83,6 +83,7 @@ void GraphicsSystem::HandleMessage(const Message& message) {
   switch (static_cast<MessageType>(message.id)) {
     case MessageType::Play:
       UseSceneCameras();
+      PrepareSceneTextures();
       break;
     case MessageType::Stop:
       UseBuiltInCamera();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,10 +83,17 @@ static_assert(sizeof(ObjectVertex) == 32);
 
 // ParticleVertex and kParticleVertexCapacity: ParticleEmitter.h.
 
+// The single texture particles draw from.
+inline constexpr const char* kParticleTextureName = "particles";
+
 struct LoadedTexture {
   Platform::GpuHandle handle = Platform::kNoGpuObject;
   int32_t width = 0;
   int32_t height = 0;
+  // Loaded from Assets/Textures on first use (and dropped when a scene no longer uses
+  // it), as opposed to added by code.
+  bool fromFile = false;
+  bool usedByScene = false;
 };
 
 // What one frame cost the GPU interface (for benchmarks and tests).
@@ -148,7 +156,12 @@ class alignas(16) GraphicsSystem : public System {
 
   // Textures and sprite sheets by name.
   void AddTexture(const std::string& name, const Platform::Image& image);
-  const LoadedTexture* FindTexture(const std::string& name) const;
+  // The texture of that name, loading its image file on first use; nullptr when the
+  // name is unknown or its image cannot be read.
+  const LoadedTexture* FindTexture(const std::string& name);
+  // Loads what the current scene's sprites name and releases file textures it no longer
+  // uses, so only one scene's pictures stay in memory. Called when a scene starts.
+  void PrepareSceneTextures();
   ClipRange FindClip(const std::string& texture, const std::string& clip) const;
   SheetGrid FindSheet(const std::string& texture) const;
 
@@ -181,6 +194,8 @@ class alignas(16) GraphicsSystem : public System {
   LightBlock lights;
 
   std::map<std::string, LoadedTexture, std::less<>> textureTable;
+  // Names whose image could not be read (or that no description lists): not tried again.
+  std::set<std::string, std::less<>> unreadableTextures;
   // From TextureInfo.txt: sheet grids, clips and clip names by texture name.
   TextureInfo textureInfo;
   std::map<std::string, SheetGrid>& sheetTable = textureInfo.grids;
@@ -205,6 +220,7 @@ class alignas(16) GraphicsSystem : public System {
   void CreateResources(bool group);
   bool CreateBuffers();
   void LoadTextures(bool createTextures);
+  LoadedTexture* Texture(const std::string& name);
   bool CreateShadersAndConstants();
   void CreateProjection();
   bool CreateBlendStates();
@@ -240,6 +256,8 @@ class alignas(16) GraphicsSystem : public System {
   static inline GraphicsSystem* current_ = nullptr;
   std::unique_ptr<Platform::Gpu> gpu_;
   bool deviceReady_ = false;
+  // Image files are read when a texture is first used (off for runs without a GPU).
+  bool loadTexturesOnUse_ = false;
 
   Pool<GraphicsComponent> spritePool_{kSpritePoolSize};
   ComponentFactory<GraphicsComponent> spriteFactory_{spritePool_};
