@@ -1,7 +1,11 @@
 // The cost of one frame of the loop with no scene content: event drain, every system's
-// Update, the input update. Uses the real Core and its seven systems.
+// Update, the input update. Uses the real Core and its seven systems on a scripted
+// window (no GPU, no sound device). Start-up (the systems' Initialize) is timed apart:
+// each iteration runs the loop for 1 frame and for 1 + kFrames frames, and the
+// difference is what the frames cost.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/AppState.h"
@@ -11,29 +15,33 @@
 
 using namespace TarnEngine;
 
+namespace {
+
+double RunFrames(uint64_t frames) {
+  app = AppState{};
+  Platform::ScriptedWindow window;
+  Options options;
+  options.frames = frames;
+  options.unpaced = true;
+  options.headless = true;
+  Core engine;
+  Application application(window, engine, options);
+  application.Init();
+  const auto start = std::chrono::steady_clock::now();
+  application.Run();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
 static void BM_EmptyFrame(benchmark::State& state) {
   setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
-  const int64_t frames = 1000;
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  constexpr uint64_t kFrames = 2000;
   for (auto _ : state) {
-    state.PauseTiming();
-    app = AppState{};
-    Platform::ScriptedWindow window;
-    Options options;
-    options.frames = static_cast<uint64_t>(frames);
-    options.unpaced = true;
-    options.headless = true;
-    auto engine = std::make_unique<Core>();
-    Application application(window, *engine, options);
-    application.Init();
-    state.ResumeTiming();
-    application.Run();
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
+    const double startupOnly = RunFrames(1);
+    const double withFrames = RunFrames(1 + kFrames);
+    state.SetIterationTime((withFrames - startupOnly) / kFrames);
   }
-  state.SetItemsProcessed(state.iterations() * frames);
-  state.counters["frame_ns"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * frames), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
