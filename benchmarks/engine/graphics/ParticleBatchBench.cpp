@@ -4,8 +4,10 @@
 //   BM_FullParticleBatch   30 000 live particles over six emitters (the array's limit)
 //   BM_IdleEmitters        100 active emitters with nothing alive and no emission
 //
-// Counters: resident_mb is the process's resident memory with the batch built (the
-// store of 100 emitters x 30 000 records is reserved, only used records take memory).
+// Counters: written_mb is what the full batch makes resident (the particle records and
+// list entries ever used, plus the vertices written); resident_mb_added is the growth
+// of the process's resident memory from building a batch of 100 emitters, each with a
+// 30 000-record store reserved, that never emit.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -39,7 +41,6 @@ void ActivateEmitters(ParticleBatch& batch, uint32_t count) {
 const Mat4 kView = LookToLH({0.0f, 0.0f, -22.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
 
 void BM_FullParticleBatch(benchmark::State& state) {
-  const double before = ResidentMegabytes();
   ParticleBatch batch;
   batch.clipTable.clips["default"] = {{0.0f, 0.0f, 0.5f, 0.5f}, {0.5f, 0.0f, 1.0f, 0.5f}};
   constexpr uint32_t kEmitters = 6;
@@ -66,7 +67,11 @@ void BM_FullParticleBatch(benchmark::State& state) {
     benchmark::DoNotOptimize(batch.Vertices());
   }
   state.counters["vertices"] = batch.VertexCount();
-  state.counters["resident_mb_added"] = ResidentMegabytes() - before;
+  // Counted rather than read from the process: the allocator may hand this run memory
+  // an earlier run already made resident.
+  size_t written = static_cast<size_t>(batch.VertexCount()) * sizeof(ParticleVertex);
+  for (uint32_t i = 0; i < kEmitters; ++i) written += batch.EmitterPool()[i].Store().TouchedBytes();
+  state.counters["written_mb"] = static_cast<double>(written) / (1024.0 * 1024.0);
 }
 
 void BM_IdleEmitters(benchmark::State& state) {
