@@ -14,6 +14,7 @@ void GraphicsSystem::ResetParticleBatch() { particleBatch_.Reset(); }
 void GraphicsSystem::BuildParticleBatch(float dt) { particleBatch_.Build(dt, view); }
 
 void GraphicsSystem::DrawParticles() {
+  if (particleBatch_.VertexCount() == 0) return;
   const LoadedTexture* texture = FindTexture("particles");
   DrawParticleBatch(particleBatch_.Vertices(), particleBatch_.VertexCount(),
                     texture != nullptr ? texture->handle : Platform::kNoGpuObject);
