@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/DriverAllocations.h"
@@ -118,6 +119,8 @@ class GlGpu final : public Gpu {
     }
     TARN_IGNORE_DRIVER_ALLOCATIONS();
     context_ = SDL_GL_CreateContext(window_);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    offscreenDriver_ = driver != nullptr && std::string_view(driver) == "offscreen";
     if (context_ == nullptr) {
       error = SDL_GetError();
       return false;
@@ -217,6 +220,10 @@ class GlGpu final : public Gpu {
   void Present() override {
     if (context_ == nullptr) return;
     SDL_GL_SwapWindow(window_);
+    // On SDL's offscreen driver (EGL pbuffers) a swap neither waits for the frame nor
+    // flushes it, so llvmpipe queues frame after frame and memory grows without bound.
+    // Finishing here keeps headless runs at one frame in flight, as a display would.
+    if (offscreenDriver_) glFinish();
   }
 
   bool ResizeTarget(int32_t width, int32_t height) override {
@@ -783,6 +790,7 @@ class GlGpu final : public Gpu {
   }
 
   SDL_Window* window_ = nullptr;
+  bool offscreenDriver_ = false;
   SDL_GLContext context_ = nullptr;
   int32_t width_ = 1;
   int32_t height_ = 1;
