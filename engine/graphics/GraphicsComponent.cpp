@@ -126,7 +126,12 @@ void GraphicsComponent::RefreshIndices() {
   // names of the chosen texture.
   static const std::vector<std::string> textureNames = ListTextureNames();
   textureIndex = static_cast<int32_t>(AssetIndex(textureNames, TextureName));
-  clipIndex = static_cast<int32_t>(AssetIndex(ClipNames(GraphicsSystem::LoadedTextureInfo(), TextureName), ClipName));
+  // Looked up in place rather than through ClipNames, which copies the list: this runs
+  // on every activation, and spawning a sprite mid-match must not allocate. A texture
+  // without clips has only "None", whose index is 0 like any unknown name.
+  const auto& clips = GraphicsSystem::LoadedTextureInfo().clipNames;
+  const auto it = clips.find(TextureName);
+  clipIndex = it == clips.end() ? 0 : static_cast<int32_t>(AssetIndex(it->second, ClipName));
 }
 
 }  // namespace TarnEngine
