@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "game/frontend/UserFolders.h"
 
@@ -14,7 +17,11 @@ namespace fs = std::filesystem;
 class UserFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / "courtclash-userfolders";
+    // One folder per test process: ctest runs these tests in parallel processes, and a
+    // shared folder would be removed under a neighbour's feet.
+    root_ = fs::path(::testing::TempDir()) /
+            ("courtclash-userfolders-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "home" / ".config");
     saved_ = {Get("XDG_DOCUMENTS_DIR"), Get("HOME"), Get("XDG_CONFIG_HOME")};
