@@ -3,15 +3,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/AppState.h"
-#include "app/Core.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Core.h"
 #include "app/FramePacer.h"
-#include "app/Input.h"
+#include "engine/input/Input.h"
 #include "platform/Window.h"
 
 namespace TarnEngine {
-
-AppState app;
 
 namespace {
 constexpr double kFrameCapHz = 60.0;
@@ -80,7 +78,7 @@ int Application::Run() {
   app.running = true;
   app.frame = 0;
   previousTicks_ = window_.Ticks();
-  for (auto& system : core_.systems) system->Initialize();
+  for (auto& system : core_.Systems()) system->Initialize();
 
   FramePacer pacer(window_, kFrameCapHz);
   Platform::Event event;
@@ -97,14 +95,14 @@ int Application::Run() {
     const float dt = NextDt();
     ++app.frame;
     if (core_.updatesEnabled) {
-      for (auto& system : core_.systems) system->Update(dt);
+      for (auto& system : core_.Systems()) system->Update(dt);
     }
     for (auto& hook : afterFrame) hook(app.frame);
     input.Update(dt);
     if (options_.frames && app.frame >= *options_.frames) app.running = false;
     if (!options_.unpaced) pacer.Wait();
   }
-  for (auto& system : core_.systems) system->Shutdown();
+  for (auto& system : core_.Systems()) system->Shutdown();
   input.Shutdown();
   return app.exitCode;
 }

@@ -2,13 +2,15 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "app/Application.h"
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "app/Options.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/AssetRegistry.h"
+#include "game/GameSystems.h"
+#include "game/frontend/UserFolders.h"
 #include "platform/Window.h"
 
 using namespace TarnEngine;
@@ -29,12 +31,15 @@ int main(int argc, char** argv) {
   auto window = Platform::CreateSdlWindow();
   int exitCode = 0;
   {
-    Core engine;
+    Core engine(AddGameSystems);
+    // The per-user folder and its custom-levels folder; the game plays on without them.
+    PrepareUserFolders();
     Application application(*window, engine, options);
-    engine.graphics->vsync = !options.unpaced;
+    GraphicsSystem& graphics = *engine.Find<GraphicsSystem>();
+    graphics.vsync = !options.unpaced;
     // Taken by the renderer when that frame is finished, before it is shown.
-    for (const FrameRequest& shot : options.screenshots) engine.graphics->ScheduleScreenshot(shot.frame, shot.path);
-    if (SceneSystem* scenes = FindSceneSystem(engine)) scenes->SetStartScene(options.start);
+    for (const FrameRequest& shot : options.screenshots) graphics.ScheduleScreenshot(shot.frame, shot.path);
+    engine.Find<SceneSystem>()->SetStartScene(options.start);
     // --dump N:PATH writes the scene as it stands after frame N's system updates.
     application.afterFrame.push_back([dumps = options.dumps](uint64_t frame) {
       for (const FrameRequest& dump : dumps) {

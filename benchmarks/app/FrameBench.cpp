@@ -8,10 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "app/Application.h"
-#include "app/Core.h"
-#include "platform/null/ScriptedWindow.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
+#include "tests/support/ScriptedWindow.h"
 
 using namespace TarnEngine;
 
@@ -24,7 +25,7 @@ double RunFrames(uint64_t frames) {
   options.frames = frames;
   options.unpaced = true;
   options.headless = true;
-  Core engine;
+  Core engine(AddGameSystems);
   Application application(window, engine, options);
   application.Init();
   const auto start = std::chrono::steady_clock::now();
@@ -35,7 +36,6 @@ double RunFrames(uint64_t frames) {
 }  // namespace
 
 static void BM_EmptyFrame(benchmark::State& state) {
-  setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   constexpr uint64_t kFrames = 2000;
   for (auto _ : state) {

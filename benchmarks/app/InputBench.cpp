@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Input.h"
-#include "app/InputRecording.h"
+#include "engine/core/AppState.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
 #include "platform/Window.h"
-#include "platform/null/ScriptedGamepads.h"
+#include "tests/support/ScriptedGamepads.h"
 
 using namespace TarnEngine;
 

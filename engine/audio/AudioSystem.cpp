@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "engine/object/Message.h"
 #include "engine/object/NamedActions.h"
 #include "engine/scene/Scene.h"
@@ -10,15 +10,10 @@ namespace TarnEngine {
 
 AudioSettings audioSettings;
 
-namespace {
-AudioSystem* activeSystem = nullptr;
-}  // namespace
-
 AudioSystem::AudioSystem(Core& core) : AudioSystem(core, Platform::CreateSdlSound()) {}
 
 AudioSystem::AudioSystem(Core& core, std::unique_ptr<Platform::Sound> sound)
     : System(core), sound_(std::move(sound)) {
-  activeSystem = this;
   RegisterComponentFactory(factory_);
   const std::vector<std::string> names = ListAudioNames();
   for (AudioComponent& component : pool_) component.audioNames = names;
@@ -43,11 +38,10 @@ AudioSystem::AudioSystem(Core& core, std::unique_ptr<Platform::Sound> sound)
 AudioSystem::~AudioSystem() {
   ReleaseSounds();
   sound_->Close();
-  if (activeSystem == this) activeSystem = nullptr;
 }
 
 Platform::Sound& AudioSystem::SoundBackend() {
-  if (activeSystem != nullptr) return *activeSystem->sound_;
+  if (AudioSystem* audio = FindSystem<AudioSystem>()) return *audio->sound_;
   static const std::unique_ptr<Platform::Sound> silent = Platform::CreateNullSound();
   return *silent;
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/System.h"
+#include "engine/core/Core.h"
 #include "engine/audio/AudioComponent.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/object/Pool.h"

@@ -1,5 +1,5 @@
 // The built-in camera's debug controls read the shared input state.
-#include "app/Input.h"
+#include "engine/input/Input.h"
 #include "engine/graphics/TarnCamera.h"
 
 namespace TarnEngine {

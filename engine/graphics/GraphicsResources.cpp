@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
@@ -65,8 +65,7 @@ void GraphicsSystem::Initialize() {
   deviceReady_ = CreateDevice();
   if (!deviceReady_) {
     // Nothing can be drawn: end the game once this start-up has finished.
-    app.running = false;
-    app.exitCode = 1;
+    Core::Quit(1);
   } else {
     CreateTargets();
   }

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "engine/object/NamedActions.h"
 #include "engine/physics/ColliderComponent.h"
 #include "platform/Window.h"
@@ -46,32 +46,31 @@ GraphicsSystem::GraphicsSystem(Core& core, float nearPlane, float farPlane)
 
   // The named entries outlive any one graphics system in the registries, so they reach
   // the current one (if any) instead of capturing this.
-  current_ = this;
   RegisterAction("ToggleFullScreen", [] { SetFullScreenSetting(!app.fullScreen); });
   RegisterToggle("FullScreen", [](bool on) { SetFullScreenSetting(on); }, [] { return app.fullScreen; });
   RegisterSlider(
       "ScreenShake",
       [](float value) {
         screenShakeSetting = value;
-        if (current_ != nullptr) current_->activeCamera->StartShake(kPreviewShakeSeconds, kPreviewShakeStrength);
+        if (GraphicsSystem* graphics = FindSystem<GraphicsSystem>()) graphics->activeCamera->StartShake(kPreviewShakeSeconds, kPreviewShakeStrength);
       },
       [] { return screenShakeSetting; });
   CreateProjection();
 }
 
 GraphicsSystem::~GraphicsSystem() {
-  if (current_ == this) current_ = nullptr;
   if (gpu_) gpu_->DestroyDevice();
 }
 
 const TextureInfo& GraphicsSystem::LoadedTextureInfo() {
   static const TextureInfo none;
-  return current_ != nullptr ? current_->textureInfo : none;
+  const GraphicsSystem* graphics = FindSystem<GraphicsSystem>();
+  return graphics != nullptr ? graphics->textureInfo : none;
 }
 
 void GraphicsSystem::SetFullScreenSetting(bool on) {
-  if (current_ != nullptr) {
-    current_->SetFullScreen(on);
+  if (GraphicsSystem* graphics = FindSystem<GraphicsSystem>()) {
+    graphics->SetFullScreen(on);
   } else {
     app.fullScreen = on;
   }

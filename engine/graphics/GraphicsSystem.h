@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/System.h"
+#include "engine/core/Core.h"
 #include "engine/graphics/FontComponent.h"
 #include "engine/graphics/GraphicsComponent.h"
 #include "engine/graphics/LineRender.h"
@@ -253,7 +253,6 @@ class alignas(16) GraphicsSystem : public System {
     std::string path;
   };
   std::vector<Screenshot> screenshots_;
-  static inline GraphicsSystem* current_ = nullptr;
   std::unique_ptr<Platform::Gpu> gpu_;
   bool deviceReady_ = false;
   // Image files are read when a texture is first used (off for runs without a GPU).

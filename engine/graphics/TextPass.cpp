@@ -13,7 +13,8 @@ constexpr const char* kFontPath = "Assets/Textures/deviz.spritefont";
 
 const TarnCamera& GraphicsSystem::CurrentActiveCamera() {
   static const TarnCamera fallback;
-  return current_ != nullptr ? *current_->activeCamera : fallback;
+  const GraphicsSystem* graphics = FindSystem<GraphicsSystem>();
+  return graphics != nullptr ? *graphics->activeCamera : fallback;
 }
 
 void GraphicsSystem::CreateTextResources() {

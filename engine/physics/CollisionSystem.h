@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/System.h"
+#include "engine/core/System.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/physics/ColliderComponent.h"
 #include "engine/physics/ShapeTests.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/System.h"
+#include "engine/core/System.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/physics/PhysicsComponent.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneSystem.h"
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/object/NamedActions.h"
 #include "engine/serialization/AssetRegistry.h"
 
@@ -73,13 +73,6 @@ void SceneSystem::DestroyCurrent() {
   current_->DeactivateAll();
   if (currentScene == current_.get()) currentScene = nullptr;
   current_.reset();
-}
-
-SceneSystem* FindSceneSystem(Core& core) {
-  for (auto& system : core.systems) {
-    if (auto* scenes = dynamic_cast<SceneSystem*>(system.get())) return scenes;
-  }
-  return nullptr;
 }
 
 }  // namespace TarnEngine

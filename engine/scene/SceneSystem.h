@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/System.h"
+#include "engine/core/Core.h"
 #include "engine/scene/Scene.h"
 
 namespace TarnEngine {
@@ -54,8 +54,5 @@ class SceneFunctor {
   const std::unique_ptr<Scene>* slot_;
   std::string sceneName_;
 };
-
-// The scene system of `core`, or nullptr when it has none.
-SceneSystem* FindSceneSystem(Core& core);
 
 }  // namespace TarnEngine

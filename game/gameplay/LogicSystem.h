@@ -1,5 +1,5 @@
 #pragma once
-#include "app/System.h"
+#include "engine/core/System.h"
 
 namespace TarnEngine {
 

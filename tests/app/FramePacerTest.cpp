@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FramePacer.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace TarnEngine {
 namespace {

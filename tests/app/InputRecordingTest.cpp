@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "app/Application.h"
-#include "app/Core.h"
-#include "app/Input.h"
-#include "app/InputRecording.h"
-#include "platform/null/ScriptedGamepads.h"
-#include "platform/null/ScriptedWindow.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecording.h"
+#include "tests/support/ScriptedGamepads.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace TarnEngine {
 namespace {
@@ -162,7 +162,6 @@ class SnapshotSystem : public System {
 class InputReplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     app = AppState{};
     input.Reset();
   }
@@ -171,7 +170,7 @@ class InputReplayTest : public ::testing::Test {
   // Runs the real loop for `frames` frames and returns what the systems saw each frame.
   std::vector<InputSnapshot> Run(Platform::ScriptedWindow& window, Options options, uint64_t frames) {
     std::vector<InputSnapshot> seen;
-    Core engine([&](Core& c) { c.systems.push_back(std::make_unique<SnapshotSystem>(c, seen)); });
+    Core engine([&](Core& c) { c.Add(std::make_unique<SnapshotSystem>(c, seen)); });
     options.frames = frames;
     options.unpaced = true;
     options.fixedDt = 1.0f / 60.0f;

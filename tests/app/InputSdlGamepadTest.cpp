@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Input.h"
+#include "engine/core/AppState.h"
+#include "engine/input/Input.h"
 #include "platform/Window.h"
 
 namespace TarnEngine {

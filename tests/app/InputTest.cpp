@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Input.h"
+#include "engine/core/AppState.h"
+#include "engine/input/Input.h"
 #include "platform/Window.h"
-#include "platform/null/ScriptedGamepads.h"
+#include "tests/support/ScriptedGamepads.h"
 #include "platform/sdl/SdlKeymap.h"
 
 namespace TarnEngine {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "app/Application.h"
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/object/NamedActions.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace TarnEngine {
 namespace {
@@ -48,14 +48,13 @@ class RecordingSystem : public System {
 class LoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     app = AppState{};
     journal.clear();
     engine = std::make_unique<Core>([this](Core& c) {
       for (const char* name : {"A", "B", "C"}) {
         auto s = std::make_unique<RecordingSystem>(c, name);
         systems.push_back(s.get());
-        c.systems.push_back(std::move(s));
+        c.Add(std::move(s));
       }
     });
   }

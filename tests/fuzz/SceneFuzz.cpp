@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "tests/fuzz/SceneFuzzEntry.h"
 
 namespace {
@@ -13,7 +13,6 @@ namespace {
 struct World {
   World() {
     // The core prepares the per-user folder; keep it out of the real one.
-    setenv("XDG_DOCUMENTS_DIR", "/tmp", 1);
     core = std::make_unique<TarnEngine::Core>();
     scene = std::make_unique<TarnEngine::Scene>();
     scene->BindHandles();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
@@ -19,12 +19,11 @@ namespace {
 
 struct AudioOnlyCore {
   AudioOnlyCore() {
-    setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine = std::make_unique<Core>([this](Core& core) {
       auto system = std::make_unique<AudioSystem>(core);
       audio = system.get();
-      core.systems.push_back(std::move(system));
+      core.Add(std::move(system));
     });
   }
   std::unique_ptr<Core> engine;

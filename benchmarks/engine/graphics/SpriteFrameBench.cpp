@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Core.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -29,7 +29,6 @@ struct HeadlessRenderer {
     // Under a display (xvfb-run) frames go through a real window's swap; without one, the
     // offscreen driver renders into a pbuffer whose swap does not wait for the picture.
     if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
     app = AppState{};
     app.screenWidth = 1280;
     app.screenHeight = 768;
@@ -45,12 +44,10 @@ struct HeadlessRenderer {
     ok = window->Startup(true, error) && window->Open(desc, error) && window->SupportsOpenGL();
     app.window = window.get();
     core = std::make_unique<Core>([](Core& c) {
-      c.systems.push_back(std::make_unique<TransformSystem>(c));
-      auto system = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
-      c.graphics = system.get();
-      c.systems.push_back(std::move(system));
+      c.Add(std::make_unique<TransformSystem>(c));
+      c.Add(std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f));
     });
-    graphics = core->graphics;
+    graphics = core->Find<GraphicsSystem>();
     graphics->vsync = false;
     graphics->Initialize();
   }

@@ -8,7 +8,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/object/ComponentMessage.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFactory.h"
@@ -160,11 +161,10 @@ size_t ResidentBytes() {
 // also holds whatever else the systems build at start-up). Add one scene's 300 game
 // objects, which the scene system builds on its first frame.
 void BM_StartupPoolMemory(benchmark::State& state) {
-  setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
   for (auto _ : state) {
     const size_t residentBefore = ResidentBytes();
     const size_t poolBefore = poolBytesInUse;
-    auto engine = std::make_unique<Core>();
+    auto engine = std::make_unique<Core>(AddGameSystems);
     Pool<GameObject> sceneObjects(kGameObjectCapacity);
     state.counters["pool_KiB"] = static_cast<double>(poolBytesInUse - poolBefore) / 1024.0;
     state.counters["rss_growth_KiB"] = static_cast<double>(ResidentBytes() - residentBefore) / 1024.0;

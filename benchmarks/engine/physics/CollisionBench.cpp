@@ -9,8 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Core.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/physics/CollisionSystem.h"
 #include "engine/physics/PhysicsComponent.h"
@@ -23,11 +24,10 @@ namespace {
 
 struct World {
   World() {
-    setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
     app = AppState{};
-    engine = std::make_unique<Core>();
-    physics = static_cast<PhysicsSystem*>(engine->systems[2].get());
-    collision = static_cast<CollisionSystem*>(engine->systems[3].get());
+    engine = std::make_unique<Core>(AddGameSystems);
+    physics = engine->Find<PhysicsSystem>();
+    collision = engine->Find<CollisionSystem>();
     objects = std::make_unique<Pool<GameObject>>(300);
     factory = std::make_unique<GameObjectFactory>(*objects);
   }

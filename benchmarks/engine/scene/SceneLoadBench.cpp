@@ -11,7 +11,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/object/TypeTables.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
@@ -24,10 +25,9 @@ namespace {
 
 struct BenchWorld {
   BenchWorld() {
-    setenv("XDG_DOCUMENTS_DIR", "/tmp/courtclash-bench-docs", 1);
     // Scene files are found relative to the repository root, as the game runs.
     fs::current_path(COURTCLASH_SOURCE_DIR);
-    core = std::make_unique<Core>();
+    core = std::make_unique<Core>(AddGameSystems);
     scene = std::make_unique<Scene>();
     scene->BindHandles();
   }

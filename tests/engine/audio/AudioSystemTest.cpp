@@ -9,14 +9,14 @@
 #include <limits>
 #include <sstream>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/NamedActions.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "engine/serialization/Serializer.h"
-#include "platform/null/RecordingSound.h"
+#include "tests/support/RecordingSound.h"
 #include "tests/fixtures/TempFolder.h"
 
 namespace TarnEngine {
@@ -28,7 +28,6 @@ using Platform::RecordingSound;
 class AudioSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     folder = temp.Path().string() + "/";
     for (const char* file : {"Music.ogg", "Click.ogg", "Broken.ogg", "Notes.txt"}) std::ofstream(folder + file) << "x";
 
@@ -38,7 +37,7 @@ class AudioSystemTest : public ::testing::Test {
     engine = std::make_unique<Core>([&](Core& core) {
       auto system = std::make_unique<AudioSystem>(core, std::move(backend));
       audio = system.get();
-      core.systems.push_back(std::move(system));
+      core.Add(std::move(system));
     });
     audio->Initialize();
     audio->LoadSounds(folder);

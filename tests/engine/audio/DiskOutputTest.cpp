@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/NamedActions.h"
 #include "engine/scene/Scene.h"
@@ -80,23 +80,22 @@ TEST(DiskOutputTest, ASceneSoundReachesTheOutputAtItsVolumeAndIsSilentAfterWithd
 
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", output.string());
-  ScopedEnv documents("XDG_DOCUMENTS_DIR", ::testing::TempDir());
   {
     AudioSystem* audio = nullptr;
     Core engine([&](Core& core) {
-      core.systems.push_back(std::make_unique<SceneSystem>(core));
-      core.systems.push_back(std::make_unique<TransformSystem>(core));
+      core.Add(std::make_unique<SceneSystem>(core));
+      core.Add(std::make_unique<TransformSystem>(core));
       auto system = std::make_unique<AudioSystem>(core);
       audio = system.get();
-      core.systems.push_back(std::move(system));
+      core.Add(std::move(system));
     });
-    for (auto& system : engine.systems) system->Initialize();
+    for (auto& system : engine.Systems()) system->Initialize();
     ASSERT_NE(audio->FindSound("Tone"), Platform::kNoSound);
     // Frames at about 60 Hz for as long as `seconds`.
     const auto run = [&](double seconds) {
       const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
       while (std::chrono::steady_clock::now() < until) {
-        for (auto& system : engine.systems) system->Update(1.0f / 60.0f);
+        for (auto& system : engine.Systems()) system->Update(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
       }
     };
@@ -105,7 +104,7 @@ TEST(DiskOutputTest, ASceneSoundReachesTheOutputAtItsVolumeAndIsSilentAfterWithd
     EXPECT_TRUE(currentScene->FindObject("Speaker")->GetComponent<AudioComponent>().IsPlaying);
     ASSERT_TRUE(CallAction("LoadLevelQuiet"));
     run(0.4);
-    for (auto& system : engine.systems) system->Shutdown();
+    for (auto& system : engine.Systems()) system->Shutdown();
   }
 
   const std::vector<int16_t> samples = ReadSamples(output);

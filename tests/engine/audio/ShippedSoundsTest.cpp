@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace TarnEngine {
 namespace {
 
 TEST(ShippedSoundsTest, EverySoundInAssetsAudioLoads) {
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   size_t files = 0;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("Assets/Audio", error)) {
@@ -24,7 +23,7 @@ TEST(ShippedSoundsTest, EverySoundInAssetsAudioLoads) {
   Core engine([&](Core& core) {
     auto system = std::make_unique<AudioSystem>(core);
     audio = system.get();
-    core.systems.push_back(std::move(system));
+    core.Add(std::move(system));
   });
   audio->Initialize();
   EXPECT_EQ(audio->Sounds().size(), files);

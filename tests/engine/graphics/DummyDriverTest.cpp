@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Application.h"
+#include "game/GameSystems.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
@@ -18,11 +19,10 @@ TEST(DummyDriverTest, WholeGameRunsOnTheNullRenderer) {
   ResetAppState();
   app.running = false;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   auto window = Platform::CreateSdlWindow();
   int exitCode = -1;
   {
-    Core engine;
+    Core engine(AddGameSystems);
     Options options;
     options.frames = 12;
     options.unpaced = true;
@@ -35,7 +35,7 @@ TEST(DummyDriverTest, WholeGameRunsOnTheNullRenderer) {
       if (frame == 12) scenePresent = currentScene != nullptr;
     });
     exitCode = application.Run();
-    auto* gpu = dynamic_cast<Platform::NullGpu*>(engine.graphics->GetGpu());
+    auto* gpu = dynamic_cast<Platform::NullGpu*>(engine.Find<GraphicsSystem>()->GetGpu());
     ASSERT_NE(gpu, nullptr);
     EXPECT_EQ(gpu->presents, 12u);
     // The scene system began the start scene on the first frame and kept updating.

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
 #include "engine/serialization/Serializer.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
 namespace TarnEngine {

@@ -8,7 +8,7 @@
 
 #include "app/Application.h"
 #include "engine/object/NamedActions.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
 namespace TarnEngine {

@@ -14,8 +14,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "app/AppState.h"
-#include "app/Core.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/TransformSystem.h"
 #include "platform/Window.h"
@@ -106,14 +106,11 @@ inline void ResetAppState(int32_t width = 1280, int32_t height = 768) {
 // when `gpu` is null). Errors are collected instead of shown.
 struct GraphicsOnlyCore {
   explicit GraphicsOnlyCore(std::unique_ptr<Platform::Gpu> gpu = nullptr) {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     core = std::make_unique<Core>([&](Core& c) {
-      c.systems.push_back(std::make_unique<TransformSystem>(c));
-      auto system = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
-      c.graphics = system.get();
-      c.systems.push_back(std::move(system));
+      c.Add(std::make_unique<TransformSystem>(c));
+      c.Add(std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f));
     });
-    graphics = core->graphics;
+    graphics = core->Find<GraphicsSystem>();
     graphics->reportError = [this](const std::string& text) { errors.push_back(text); };
     if (gpu) graphics->UseGpu(std::move(gpu));
   }

@@ -8,7 +8,7 @@
 #include "engine/physics/CollisionSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/Serializer.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
 
 namespace TarnEngine {
@@ -122,13 +122,10 @@ TEST(SceneKeysTest, SpriteCameraAndLineRenderKeysRoundTrip) {
 
 TEST(SceneKeysTest, CircleColliderMarksItsOwnersSprite) {
   ResetAppState();
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   Core engine([](Core& c) {
-    c.systems.push_back(std::make_unique<TransformSystem>(c));
-    c.systems.push_back(std::make_unique<CollisionSystem>(c));
-    auto graphics = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
-    c.graphics = graphics.get();
-    c.systems.push_back(std::move(graphics));
+    c.Add(std::make_unique<TransformSystem>(c));
+    c.Add(std::make_unique<CollisionSystem>(c));
+    c.Add(std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f));
   });
   Scene scene;
   scene.BindHandles();

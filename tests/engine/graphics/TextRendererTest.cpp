@@ -8,7 +8,7 @@
 #include "engine/graphics/Matrix.h"
 #include "engine/graphics/TextRenderer.h"
 #include "platform/null/NullGpu.h"
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace TarnEngine {
 namespace {

@@ -11,7 +11,8 @@
 #include <new>
 #include <vector>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -166,8 +167,7 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
 #if !TARN_COUNT_ALLOCATIONS
   GTEST_SKIP() << "allocation counting is left out under AddressSanitizer";
 #else
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
-  Core engine;
+  Core engine(AddGameSystems);
   Pool<GameObject> objectPool(kGameObjectCapacity);
   GameObjectFactory objects(objectPool);
   std::vector<int32_t> types;

@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/object/PoolCapacities.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 
@@ -93,10 +94,9 @@ TEST(TypeTableTest, AReplacedRegistrationEndsWithItsFactory) {
 // tables by its number, reports its own name and number, and is unregistered when its
 // Core goes away; this holds across several Cores in one process.
 TEST(TypeTableTest, TheRealSystemsRegisterEveryPooledTypeOncePerCore) {
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   for (int round = 0; round < 3; ++round) {
     {
-      Core engine;
+      Core engine(AddGameSystems);
       Pool<GameObject> objectPool(1);
       GameObjectFactory objects(objectPool);
       GameObject& holder = objects.Get(objects.Create("Holder"));

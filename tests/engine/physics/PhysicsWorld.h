@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "app/Core.h"
+#include "engine/core/AppState.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/object/ComponentMessage.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/physics/CollisionSystem.h"
@@ -56,11 +57,10 @@ class CollisionProbe : public Component {
 class PhysicsWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     app = AppState{};
-    engine = std::make_unique<Core>();
-    physics = static_cast<PhysicsSystem*>(engine->systems[2].get());
-    collision = static_cast<CollisionSystem*>(engine->systems[3].get());
+    engine = std::make_unique<Core>(AddGameSystems);
+    physics = engine->Find<PhysicsSystem>();
+    collision = engine->Find<CollisionSystem>();
     objects = std::make_unique<Pool<GameObject>>(16);
     objectFactory = std::make_unique<GameObjectFactory>(*objects);
     probes = std::make_unique<Pool<CollisionProbe>>(16);

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "tests/fixtures/TempFolder.h"
 #include "tests/fuzz/SceneFuzzEntry.h"
 
@@ -12,9 +13,8 @@ namespace TarnEngine {
 namespace {
 
 TEST(SceneFuzzReplayTest, EveryCorpusInputKeepsTheReadersSound) {
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   const std::filesystem::path corpus = std::filesystem::path(COURTCLASH_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
-  Core engine;
+  Core engine(AddGameSystems);
   Scene scene;
   scene.BindHandles();
   size_t inputs = 0;

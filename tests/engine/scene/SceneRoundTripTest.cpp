@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "engine/serialization/Serializer.h"
@@ -46,11 +47,10 @@ size_t CountObjectHeaders(const std::string& text) {
 }
 
 TEST(SceneRoundTripTest, EveryShippedSceneAndFixtureWritesBackStably) {
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   const std::vector<fs::path> files = SceneFiles();
   ASSERT_TRUE(std::any_of(files.begin(), files.end(), [](const fs::path& f) { return f.parent_path().filename() == "Scenes"; }))
       << "no shipped scene found";
-  Core engine;
+  Core engine(AddGameSystems);
   Scene scene;
   scene.BindHandles();
   for (const fs::path& file : files) {
@@ -67,9 +67,8 @@ TEST(SceneRoundTripTest, EveryShippedSceneAndFixtureWritesBackStably) {
 // The text format's worked example (a ball with its transform and a circle collider),
 // read with the game's own collider, writes back to exactly the same text.
 TEST(SceneRoundTripTest, TheWorkedExampleWritesBackExactlyWithTheGamesComponents) {
-  setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
   const std::string example = Testing::TempFolder::ReadFile(kRoot / "tests" / "fixtures" / "scenes" / "WorkedExample.scn");
-  Core engine;
+  Core engine(AddGameSystems);
   Scene scene;
   scene.BindHandles();
   EXPECT_EQ(ReadThenWrite(scene, example), example);

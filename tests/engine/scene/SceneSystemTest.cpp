@@ -31,7 +31,7 @@ struct SceneSystemFixture {
     world = std::make_unique<SceneTestWorld>();
     auto log = std::make_unique<MessageLog>(*world->core);
     messages = log.get();
-    world->core->systems.push_back(std::move(log));
+    world->core->Add(std::move(log));
     world->scenes->Initialize();
   }
   ~SceneSystemFixture() { world.reset(); }

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Core.h"
+#include "engine/core/Core.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
@@ -72,14 +72,13 @@ struct SceneTestWorld {
   static constexpr uint32_t kBoxCapacity = 2;
 
   SceneTestWorld() {
-    setenv("XDG_DOCUMENTS_DIR", ::testing::TempDir().c_str(), 1);
     core = std::make_unique<Core>([this](Core& c) {
       auto sceneSystem = std::make_unique<SceneSystem>(c);
       scenes = sceneSystem.get();
-      c.systems.push_back(std::move(sceneSystem));
+      c.Add(std::move(sceneSystem));
       auto transformSystem = std::make_unique<TransformSystem>(c);
       transforms = transformSystem.get();
-      c.systems.push_back(std::move(transformSystem));
+      c.Add(std::move(transformSystem));
     });
     RegisterComponentFactory(circles);
     RegisterComponentFactory(physics);

@@ -1,4 +1,4 @@
-#include "platform/null/ScriptedWindow.h"
+#include "tests/support/ScriptedWindow.h"
 
 namespace TarnEngine::Platform {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/Gamepad.h"
-#include "app/InputRecording.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputRecording.h"
 
 namespace TarnEngine {
 

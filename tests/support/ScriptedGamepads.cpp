@@ -1,4 +1,4 @@
-#include "platform/null/ScriptedGamepads.h"
+#include "tests/support/ScriptedGamepads.h"
 
 namespace TarnEngine::Platform {
 

@@ -1,4 +1,4 @@
-#include "app/Gamepad.h"
+#include "engine/input/Gamepad.h"
 
 #include <array>
 #include <cmath>

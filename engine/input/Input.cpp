@@ -1,10 +1,10 @@
-#include "app/Input.h"
+#include "engine/input/Input.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "app/AppState.h"
+#include "engine/core/AppState.h"
 #include "platform/Window.h"
 
 namespace TarnEngine {

@@ -1,4 +1,4 @@
-#include "platform/null/RecordingSound.h"
+#include "tests/support/RecordingSound.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,7 @@
+#include "engine/core/AppState.h"
+
+namespace TarnEngine {
+
+AppState app;
+
+}  // namespace TarnEngine
