@@ -1,5 +1,8 @@
-# Shared by play.sh and test.sh: makes sure the Debian packages a step needs are there.
-# Usage: ensure_packages pkg...
+# shellcheck shell=bash disable=SC2034  # sourced by bash scripts, which use the lists
+# The one place that installs packages: play.sh, test.sh and the content tools'
+# entry scripts (tools/art, tools/sound, tools/font) source this file and call
+#   ensure_packages "${SOME_PACKAGES[@]}" [pkg...]
+# with the lists below. Nothing else installs; the Python tools only check.
 # As root, missing packages are installed with apt-get; otherwise the exact install
 # line is printed and the script stops.
 
@@ -29,3 +32,11 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libstb-dev)
 # What the tests and benchmarks need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick)
+# What the art generators need (tools/art): cairo and numpy for Debian's
+# /usr/bin/python3, ImageMagick for the GIF previews, fc-match and both fonts.
+ART_PACKAGES=(python3 python3-cairo python3-numpy imagemagick fontconfig
+  fonts-dejavu-core fonts-league-spartan)
+# What the sound generators need (tools/sound).
+SOUND_PACKAGES=(python3 python3-numpy espeak-ng sox vorbis-tools)
+# What baking the bitmap font needs on top of BUILD_PACKAGES (tools/font).
+FONT_PACKAGES=(fonts-league-spartan)

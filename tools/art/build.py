@@ -39,7 +39,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import common  # noqa: E402  (installs cairo when missing)
+import common  # noqa: E402  (stops with one line when cairo is missing)
 
 MODULES = [
     "gen_characters",

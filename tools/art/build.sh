@@ -1,9 +1,10 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Regenerates every texture, TextureInfo.txt, ParticleInfo.txt and the
 # review pictures in docs/art. Extra arguments go to build.py.
-set -e
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# Debian's python3-cairo lives under the system interpreter.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-exec "$python" "$here/build.py" "$@"
+# shellcheck source=SCRIPTDIR/../deps.sh
+source "$here/../deps.sh"
+ensure_packages "${ART_PACKAGES[@]}"
+# Debian's interpreter, which is the one that sees python3-cairo.
+exec /usr/bin/python3 "$here/build.py" "$@"

@@ -1,9 +1,13 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Regenerates all art into a temporary folder and compares it byte for byte
 # with the committed files. Exit 0 when every file matches.
-set -e
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+# Here, not only in build.sh, whose output is discarded below.
+# shellcheck source=SCRIPTDIR/../deps.sh
+source "$here/../deps.sh"
+ensure_packages "${ART_PACKAGES[@]}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$here/build.sh" --out "$tmp/Textures" --docs "$tmp/docs" >/dev/null

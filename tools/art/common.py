@@ -1,7 +1,7 @@
 """Shared pieces of the Courtclash art generators.
 
 Sections:
-  [environment]  importing cairo and numpy (installs them when run as root)
+  [environment]  importing cairo and numpy (stops with one line when missing)
   [palette]      colours: outline, players, characters, level themes
   [colour]       colour arithmetic
   [paths]        shape paths (ellipse, rounded box, capsule limb, star, blob)
@@ -19,45 +19,22 @@ import math
 import os
 import random
 import struct
-import subprocess
 import sys
 import zlib
 
 # --------------------------------------------------------------------------
 # [environment]
 
-APT_PACKAGES = ["python3-cairo", "python3-numpy", "imagemagick", "fonts-dejavu-core"]
-APT_LINE = "apt-get install -y " + " ".join(APT_PACKAGES)
-
-
-def _import_or_install():
-    try:
-        import cairo  # noqa: F401
-        import numpy  # noqa: F401
-        return
-    except ImportError:
-        pass
-    # Debian puts python3-cairo under /usr/bin/python3; a pyenv or venv
-    # interpreter does not see it, so hand over to the system one first.
-    system_python = "/usr/bin/python3"
-    if os.path.realpath(sys.executable) != os.path.realpath(system_python) and os.path.exists(system_python):
-        probe = subprocess.run([system_python, "-c", "import cairo, numpy"], capture_output=True)
-        if probe.returncode == 0:
-            os.execv(system_python, [system_python] + sys.argv)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        print("art: installing " + " ".join(APT_PACKAGES), file=sys.stderr)
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        subprocess.run(["apt-get", "install", "-y"] + APT_PACKAGES, check=True, env=env)
-        if os.path.exists(system_python) and os.path.realpath(sys.executable) != os.path.realpath(system_python):
-            os.execv(system_python, [system_python] + sys.argv)
-        return
-    sys.exit("art: python3-cairo and python3-numpy are missing; run as root:\n  sudo " + APT_LINE)
-
-
-_import_or_install()
-
-import cairo  # noqa: E402
-import numpy as np  # noqa: E402
+# tools/art/build.sh installs the Debian packages (through tools/deps.sh) and
+# runs Debian's /usr/bin/python3, the interpreter that sees python3-cairo.
+# Importing this module installs nothing: without cairo or numpy it stops
+# with one line that says so.
+try:
+    import cairo
+    import numpy as np
+except ImportError as error:
+    sys.exit("art: %s cannot import %s; run tools/art/build.sh, which installs python3-cairo "
+             "and python3-numpy and runs /usr/bin/python3" % (sys.executable, error.name))
 
 # Texels per world unit: the visible world is about 32 units across a
 # 1920-pixel-wide screen, so one texel lands on about one screen pixel.

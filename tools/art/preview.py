@@ -135,7 +135,7 @@ def gifs(textures, docs_dir):
     if not wanted:
         return
     if convert is None:
-        print("art: ImageMagick convert is missing; no GIF previews (%s)" % common.APT_LINE)
+        print("art: ImageMagick convert is missing; no GIF previews (tools/art/build.sh installs imagemagick)")
         return
     for tex in wanted:
         clips = [(name, tex.clip_frames(name)) for name in tex.preview]

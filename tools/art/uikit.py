@@ -10,12 +10,11 @@ Sections:
   [icons]     ball, hoop, character figure placement
 
 Everything is deterministic; text goes through cairo's font lookup, so the
-font package must be installed (ensure_font checks that the family resolves
-to the League Spartan files and installs the package when run as root).
+font package must be installed (check_font stops the build unless the family
+resolves to the League Spartan files; tools/art/build.sh installs the package).
 """
 
 import math
-import os
 import subprocess
 import sys
 
@@ -40,22 +39,15 @@ def _resolves(family, expect):
     return expect in out
 
 
-def ensure_font():
+def check_font():
     """Stops the build when the display font is missing: cairo would quietly
     fall back to another font and the pictures would change."""
     if _resolves(DISPLAY, "LeagueSpartan-Black") and _resolves(BODY + ":bold", "LeagueSpartan-Bold"):
         return
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        print("art: installing " + FONT_PACKAGE, file=sys.stderr)
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        subprocess.run(["apt-get", "install", "-y", FONT_PACKAGE], check=True, env=env)
-        subprocess.run(["fc-cache", "-f"], check=False)
-        if _resolves(DISPLAY, "LeagueSpartan-Black"):
-            return
-    sys.exit("art: the font League Spartan is missing; run as root:\n  sudo apt-get install -y " + FONT_PACKAGE)
+    sys.exit("art: the font League Spartan does not resolve; tools/art/build.sh installs " + FONT_PACKAGE)
 
 
-ensure_font()
+check_font()
 
 
 def one(name, w, h, painter, *args, **kwargs):

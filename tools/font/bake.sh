@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/deps.sh
-ensure_packages fonts-league-spartan "${BUILD_PACKAGES[@]}"
+ensure_packages "${FONT_PACKAGES[@]}" "${BUILD_PACKAGES[@]}"
 font=/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target bake_font

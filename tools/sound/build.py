@@ -11,6 +11,7 @@ limit, encoded once more a little quieter.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -18,7 +19,11 @@ import time
 import wave
 import zlib
 
-import numpy as np
+try:
+    import numpy as np
+except ImportError:
+    sys.exit("sound: %s cannot import numpy; run tools/sound/build.sh, which installs "
+             "python3-numpy and runs /usr/bin/python3" % sys.executable)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -139,6 +144,10 @@ def main(argv):
         return 2
     out_dir = argv[1]
     names = argv[2:] or list(SOUNDS)
+    missing = [tool for tool in ("espeak-ng", "sox", "oggenc", "oggdec") if shutil.which(tool) is None]
+    if missing:
+        sys.exit("sound: %s not found; run tools/sound/build.sh, which installs espeak-ng, sox and vorbis-tools"
+                 % ", ".join(missing))
     os.makedirs(out_dir, exist_ok=True)
     total = time.time()
     for name in names:

@@ -16,24 +16,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# The tools and the Debian packages they come from.
-packages=(espeak-ng sox vorbis-tools python3 python3-numpy)
-missing=()
-for pkg in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+# shellcheck source=SCRIPTDIR/../deps.sh
+source "$here/../deps.sh"
+ensure_packages "${SOUND_PACKAGES[@]}"
 
 # Debian's interpreter, which is the one that sees python3-numpy.
 python=/usr/bin/python3

@@ -5,6 +5,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
+# Here, not only in build.sh, whose output is discarded below.
+# shellcheck source=SCRIPTDIR/../deps.sh
+source "$here/../deps.sh"
+ensure_packages "${SOUND_PACKAGES[@]}"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$here/build.sh" --out "$tmp/Audio" >/dev/null

@@ -14,7 +14,11 @@ import sys
 import tempfile
 import wave
 
-import numpy as np
+try:
+    import numpy as np
+except ImportError:
+    sys.exit("sound: %s cannot import numpy; run tools/sound/build.sh, which installs "
+             "python3-numpy and runs /usr/bin/python3" % sys.executable)
 
 # A different libvorbis, sox or numpy build may round a few samples the other
 # way; anything beyond this is a real change of the sound.
