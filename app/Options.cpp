@@ -57,6 +57,7 @@ const std::vector<Switch>& Switches() {
       {"--headless", false, [](Options& o, const std::string&) { return o.headless = true; }},
       {"--unpaced", false, [](Options& o, const std::string&) { return o.unpaced = true; }},
       {"--help", false, [](Options& o, const std::string&) { return o.help = true; }},
+      {"--version", false, [](Options& o, const std::string&) { return o.version = true; }},
       {"--start", true, [](Options& o, const std::string& v) {
          o.start = v;
          return !v.empty();
@@ -158,6 +159,7 @@ const char* UsageText() {
          "  --screenshot N:PATH  after frame N is rendered, save it as a PNG (repeatable)\n"
          "  --input PATH      play recorded input from PATH instead of the devices\n"
          "  --record PATH     record every input event to PATH\n"
+         "  --version         print the game's version\n"
          "  --help            this text\n";
 }
 

@@ -28,6 +28,7 @@ struct Options {
   bool headless = false;
   bool unpaced = false;
   bool help = false;
+  bool version = false;
   std::string start;
   std::vector<FrameRequest> dumps;
   std::vector<FrameRequest> screenshots;

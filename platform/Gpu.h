@@ -183,6 +183,9 @@ class Gpu {
   virtual bool ReadBackBuffer(Image& image) = 0;
   // Human-readable renderer name, e.g. for logs ("llvmpipe ...", "null").
   virtual std::string Describe() = 0;
+  // Whether this backend puts pixels on a screen (and so needs its shaders); the null
+  // backend that only keeps the engine running does not.
+  virtual bool DrawsPixels() const { return true; }
 };
 
 // The OpenGL 3.3 core backend (needs a window created for OpenGL).

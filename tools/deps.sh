@@ -31,7 +31,8 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-mixer-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libstb-dev)
 # What the tests and benchmarks need on top.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream)
 # What the art generators need (tools/art): cairo and numpy for Debian's
 # /usr/bin/python3, ImageMagick for the GIF previews, fc-match and both fonts.
 ART_PACKAGES=(python3 python3-cairo python3-numpy imagemagick fontconfig

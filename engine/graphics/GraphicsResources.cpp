@@ -7,10 +7,12 @@
 // ends the game with a non-zero exit code.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/AppState.h"
+#include "engine/core/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "platform/Window.h"
@@ -152,6 +154,16 @@ bool GraphicsSystem::CreateShadersAndConstants() {
     if (!error.empty()) std::fprintf(stderr, "courtclash: %s: %s\n", what, error.c_str());
     error.clear();
   };
+  // Say which file is missing where. A renderer that draws can show nothing at all
+  // without it: end the game with an error instead of showing an empty window.
+  auto unreadable = [this](const char* message, const char* file) {
+    std::error_code cwdError;
+    const std::filesystem::path folder = std::filesystem::current_path(cwdError) / kShaderFolder;
+    Report(std::string(message) + "The shader " + file + " is missing or unreadable in " +
+           folder.lexically_normal().string() + "\n");
+    if (gpu_->DrawsPixels()) Core::Quit(1);
+    return false;
+  };
 
   g.sampler = gpu_->CreateSampler(SamplerDesc{.filter = TextureFilter::Point,
                                               .addressU = AddressMode::Clamp,
@@ -162,7 +174,7 @@ bool GraphicsSystem::CreateShadersAndConstants() {
   if (g.sampler == 0) return Report("Failed to create sampler state\n");
 
   const std::string objectPixel = ReadShaderFile("ObjectPixelShader.glsl", read);
-  if (!read) return Report("Failed to read pixel shader to blob\n");
+  if (!read) return unreadable("Failed to read pixel shader to blob\n", "ObjectPixelShader.glsl");
   g.objectPixelShader = gpu_->CreateShader(ShaderStage::Pixel, objectPixel, {"MaterialBuffer", "LightBuffer"}, error);
   if (g.objectPixelShader == 0) return compileFailed("ObjectPixelShader.glsl"), Report("Failed to create pixel shader\n");
 
@@ -185,7 +197,7 @@ bool GraphicsSystem::CreateShadersAndConstants() {
   lights.globalAmbient = {0.2f, 0.2f, 0.2f, 1.0f};
 
   const std::string objectVertex = ReadShaderFile("ObjectVertexShader.glsl", read);
-  if (!read) return Report("Failed to read vertex shader file to blob\n");
+  if (!read) return unreadable("Failed to read vertex shader file to blob\n", "ObjectVertexShader.glsl");
   g.objectVertexShader =
       gpu_->CreateShader(ShaderStage::Vertex, objectVertex, {"ObjectBuffer", "AnimationBuffer"}, error);
   if (g.objectVertexShader != 0) {
@@ -196,7 +208,7 @@ bool GraphicsSystem::CreateShadersAndConstants() {
   }
 
   const std::string particleVertex = ReadShaderFile("ParticleVertexShader.glsl", read);
-  if (!read) return Report("Failed to read particle vertex shader file to blob\n");
+  if (!read) return unreadable("Failed to read particle vertex shader file to blob\n", "ParticleVertexShader.glsl");
   g.particleVertexShader = gpu_->CreateShader(ShaderStage::Vertex, particleVertex, {"FrameBuffer"}, error);
   if (g.particleVertexShader == 0) {
     return compileFailed("ParticleVertexShader.glsl"), Report("Failed to create particle vertex shader\n");
@@ -205,7 +217,7 @@ bool GraphicsSystem::CreateShadersAndConstants() {
   if (g.particleLayout == 0) return Report("Failed to create particle data layout\n");
 
   const std::string particlePixel = ReadShaderFile("ParticlePixelShader.glsl", read);
-  if (!read) return Report("Failed to read particle pixel shader to blob\n");
+  if (!read) return unreadable("Failed to read particle pixel shader to blob\n", "ParticlePixelShader.glsl");
   g.particlePixelShader = gpu_->CreateShader(ShaderStage::Pixel, particlePixel, {}, error);
   if (g.particlePixelShader == 0) {
     return compileFailed("ParticlePixelShader.glsl"), Report("Failed to create particle pixel shader\n");

@@ -207,11 +207,12 @@ std::string ReadInitialSceneName(const std::string& path) {
 
 // --- Assets/Error.txt ---
 
-void OpenErrorLog(const std::string& path) {
+bool OpenErrorLog(const std::string& path) {
   // Held open for the whole run, like the log of a tool that might write to it.
   static std::ofstream errorLog;
   if (errorLog.is_open()) errorLog.close();
   errorLog.open(path, std::ios::trunc);
+  return errorLog.is_open();
 }
 
 }  // namespace TarnEngine

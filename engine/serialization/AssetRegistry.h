@@ -139,6 +139,7 @@ std::string ReadInitialSceneName(const std::string& path = kInitialScenePath);
 // --- Assets/Error.txt ---
 
 // Empties (or creates) the error log and keeps it open until the program exits.
-void OpenErrorLog(const std::string& path = kErrorLogPath);
+// False when it cannot be written there (a read-only, installed data folder).
+bool OpenErrorLog(const std::string& path = kErrorLogPath);
 
 }  // namespace TarnEngine

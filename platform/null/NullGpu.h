@@ -49,6 +49,7 @@ class NullGpu : public Gpu {
   bool FullScreenState() override { return fullScreen; }
   bool ReadBackBuffer(Image&) override { return false; }
   std::string Describe() override { return "null renderer (no OpenGL)"; }
+  bool DrawsPixels() const override { return false; }
 
   // What the renderer asked for, for tests and benchmarks.
   int32_t width = 0;

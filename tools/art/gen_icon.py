@@ -45,9 +45,26 @@ def draw_icon(ctx, w, h):
     ctx.restore()
 
 
+# Sizes of the desktop icon in the hicolor theme (drawn at each size, not scaled).
+DESKTOP_SIZES = (16, 24, 32, 48, 64, 128, 256)
+PACKAGING_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
+
+
+def write_desktop_icons(packaging_dir=PACKAGING_DIR):
+    """The installed menu icon: packaging/icons/<size>/courtclash.png."""
+    for size in DESKTOP_SIZES:
+        tex = uikit.one("DesktopIcon", size, size, draw_icon)
+        common.write_png(tex.surface, os.path.join(packaging_dir, "icons", str(size), "courtclash.png"))
+
+
 def generate(out_dir):
     tex = uikit.one("IconBadge", SIZE, SIZE, draw_icon)
     # The window icon file itself.
     icon_path = os.path.join(os.path.dirname(os.path.abspath(out_dir)), "Icon.png")
     common.write_png(tex.surface, icon_path)
+    write_desktop_icons()
     return [tex]
+
+
+if __name__ == "__main__":
+    write_desktop_icons()

@@ -106,14 +106,32 @@ TEST_F(GraphicsSystemTest, ResourceFailureSkipsTheRestOfItsGroupOnly) {
 }
 
 TEST_F(GraphicsSystemTest, MissingShaderFilesAreReportedAsUnreadable) {
-  const std::filesystem::path previous = std::filesystem::current_path();
-  const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "no-shaders";
-  std::filesystem::create_directories(empty);
-  std::filesystem::current_path(empty);
-  GraphicsOnlyCore engine;
-  engine.graphics->Initialize();
-  std::filesystem::current_path(previous);
-  EXPECT_EQ(engine.errors, std::vector<std::string>{"Failed to read pixel shader to blob\n"});
+  // A renderer that draws cannot go on without its shaders; the null renderer, which
+  // draws nothing, reports the same message and keeps the game running.
+  class DrawingGpu : public Platform::NullGpu {
+   public:
+    bool DrawsPixels() const override { return true; }
+  };
+  for (const bool draws : {false, true}) {
+    SCOPED_TRACE(draws ? "drawing renderer" : "null renderer");
+    ResetAppState();
+    app.window = &window;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::filesystem::path empty = std::filesystem::path(::testing::TempDir()) / "no-shaders";
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    GraphicsOnlyCore engine(draws ? std::make_unique<DrawingGpu>() : nullptr);
+    engine.graphics->Initialize();
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(engine.errors.size(), 1u);
+    EXPECT_EQ(engine.errors[0].rfind("Failed to read pixel shader to blob\n", 0), 0u) << engine.errors[0];
+    // The message names the file and the folder it was looked for in.
+    EXPECT_NE(engine.errors[0].find("ObjectPixelShader.glsl"), std::string::npos) << engine.errors[0];
+    EXPECT_NE(engine.errors[0].find((empty / "Assets/Shaders").lexically_normal().string()), std::string::npos)
+        << engine.errors[0];
+    EXPECT_EQ(app.running, !draws);
+    EXPECT_EQ(app.exitCode, draws ? 1 : 0);
+  }
 }
 
 TEST_F(GraphicsSystemTest, MinimisingLeavesFullScreenAndRestoringReturnsToIt) {
