@@ -193,7 +193,9 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
     const uint32_t id = ToId(MessageType::OnCollisionEnter) + static_cast<uint32_t>(number % 6);
     object.SendCollisionMessage(CollisionMessage(id, other));
     object.SendComponentMessage(ComponentMessage(MessageType::Created, other));
-    if (number % 3 == 0) componentResolvers[other.typeId](other).RemoveComponent();
+    // Behaviour pools hold ten or fewer, so with twenty objects alive some types have no
+    // component on this object.
+    if (number % 3 == 0 && !other.IsNull()) componentResolvers[other.typeId](other).RemoveComponent();
     object.Update(1.0f / 60.0f);
   };
 
