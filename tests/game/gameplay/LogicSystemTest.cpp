@@ -106,6 +106,19 @@ TEST_F(LogicSystemTest, EveryRegisteredTypeGetsAPoolWithItsCapacity) {
   EXPECT_EQ(widgetResolvers[48], nullptr);
 }
 
+// A behaviour class that registers itself but is missing from the game's update lists
+// would get a pool and never run.
+TEST(GameBehaviourOrderTest, EveryRegisteredGameBehaviourHasItsPlaceInTheUpdateOrder) {
+  for (int32_t type = 0; type < kComponentTypeCount; ++type) {
+    if (behaviourPoolMakers[static_cast<size_t>(type)] == nullptr) continue;
+    EXPECT_EQ(GameBehaviourOrder::UpdateListCount(type), 1) << ComponentTypeName(type);
+  }
+  // The widgets' own files registered them, though nothing names those files.
+  for (int32_t widget : {TypeNumber::UIButton, TypeNumber::UICheckBox, TypeNumber::UISlider}) {
+    EXPECT_NE(behaviourPoolMakers[static_cast<size_t>(widget)], nullptr) << ComponentTypeName(widget);
+  }
+}
+
 TEST_F(LogicSystemTest, PausedHaltedAndStoppedFramesRunExactlyTheirPools) {
   GameObject& object = world.Make("Probes");
   // Three of one type: the middle one is switched off and is skipped, the others run in
