@@ -216,7 +216,7 @@ Base& ResolveAsEntry(const ObjectHandle& handle) {
 // registers afresh.
 template <typename T>
 void RegisterComponentFactory(ComponentFactory<T>& factory) {
-  static_assert(T::kTypeId > 0 && T::kTypeId < kComponentTypeCount, "component types are numbered 1-35");
+  static_assert(T::kTypeId > 0 && T::kTypeId < kTypeTableSize, "component types are numbered 1-63");
   constexpr auto t = static_cast<size_t>(T::kTypeId);
   Pooled<T>::Bind(&factory);
   creators[t] = &detail::CreateEntry<T>;

@@ -14,7 +14,7 @@ TypeTable<ColliderResolver> colliderResolvers{};
 TypeTable<HandleFinder> handleFinders{};
 
 void ClearTypeEntries(int32_t typeNumber) {
-  if (typeNumber < 0 || typeNumber >= kComponentTypeCount) return;
+  if (typeNumber < 0 || typeNumber >= kTypeTableSize) return;
   const auto t = static_cast<size_t>(typeNumber);
   creators[t] = nullptr;
   componentResolvers[t] = nullptr;
@@ -27,7 +27,7 @@ void ClearTypeEntries(int32_t typeNumber) {
 }
 
 bool HasCreator(int32_t typeNumber) {
-  return typeNumber >= 0 && typeNumber < kComponentTypeCount && creators[static_cast<size_t>(typeNumber)] != nullptr;
+  return typeNumber >= 0 && typeNumber < kTypeTableSize && creators[static_cast<size_t>(typeNumber)] != nullptr;
 }
 
 }  // namespace TarnEngine

@@ -23,8 +23,12 @@ using LogicResolver = LogicComponent& (*)(const ObjectHandle& handle);
 using WidgetResolver = UIBase& (*)(const ObjectHandle& handle);
 using MenuResolver = BaseMenu& (*)(const ObjectHandle& handle);
 
+// The tables reach past the named types: numbers 36-63 have no serialized name, so no
+// scene file can create them, but code can pool types under them (test doubles).
+inline constexpr int32_t kTypeTableSize = 64;
+
 template <typename Entry>
-using TypeTable = std::array<Entry, kComponentTypeCount>;
+using TypeTable = std::array<Entry, kTypeTableSize>;
 
 extern TypeTable<Creator> creators;
 extern TypeTable<ComponentResolver> componentResolvers;

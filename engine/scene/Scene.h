@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,15 @@ class Scene final : public Serializeable {
   // The handles of every live object of that name, in pool order.
   std::vector<ObjectHandle> FindAllObjectHandles(std::string_view objectName);
 
+  // A new object named `objectName`, read from the prefab Assets/Prefabs/<name>.prefab
+  // (one object block in the scene format: its own object name is not used) with the
+  // scene reader, so every component's keys apply. It is initialised at once when the
+  // scene plays. The null handle, with nothing left behind in the scene, when the
+  // prefab is missing or broken (it does not start with an object header, or a value
+  // in it is not a number where one is due) or a pool it needs is full. Prefab files
+  // are read once per scene and kept as text.
+  ObjectHandle Instantiate(std::string_view prefabName, std::string_view objectName);
+
   // Makes this scene's pool the one game-object handles resolve against.
   void BindHandles();
 
@@ -83,12 +93,18 @@ class Scene final : public Serializeable {
   uint32_t LiveCount() const { return factory_.LiveCount(); }
 
  private:
+  // How reading one component block into an object ended.
+  enum class BlockRead { Added, Dropped, NotCreated, InputEnded };
+  BlockRead ReadComponentBlock(Serializer& serializer, GameObject& object);
   void Broadcast(MessageType type);
   GameObject* CreateObject(const std::string& objectName);
+  // The prefab's text, read on first use; empty when it cannot be read.
+  const std::string& PrefabText(std::string_view prefabName);
 
   Messenger* owner_;
   Pool<GameObject> pool_{kCapacity};
   GameObjectFactory factory_{pool_};
+  std::map<std::string, std::string, std::less<>> prefabTexts_;
 };
 
 // The scene in use; null before the first scene begins and after shutdown.

@@ -14,7 +14,9 @@ class UIComponent : public Component {
   void Read(Serializer& serializer) override;
   void Activate() override;
   void CopyFrom(const Component& other) override;
-  // Placing the owner in front of the camera belongs to the front end's widgets.
+  // Places the owner's transform in front of the active camera: Translate at the point
+  // seen at UIPosition one unit ahead of the eye, ZIndex that point's depth in
+  // ten-thousandths, Scale UIScale in view half-heights (x widened by the aspect).
   void Update(float dt) override;
 
   // Screen position, x and y in [-1, 1], (0, 0) the centre, y up.

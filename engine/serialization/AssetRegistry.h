@@ -10,6 +10,7 @@ namespace TarnEngine {
 
 // The game finds its content by name under ./Assets:
 //   Assets/Scenes/    <name>.scn scene files, plus .play (playable levels) and .init (start scene)
+//   Assets/Prefabs/   <name>.prefab single objects that code creates during play
 //   Assets/Textures/  <name>.png images, TextureInfo.txt (sprite sheets and clips),
 //                     ParticleInfo.txt (particle frame rectangles)
 //   Assets/Audio/     <name>.ogg sounds
@@ -21,6 +22,9 @@ inline constexpr const char* kScenesFolder = "Assets/Scenes/";
 inline constexpr const char* kTexturesFolder = "Assets/Textures/";
 inline constexpr const char* kAudioFolder = "Assets/Audio/";
 inline constexpr const char* kSceneExtension = ".scn";
+// Assets/Prefabs/<name>.prefab: one object block in the scene format (Scene::Instantiate).
+inline constexpr const char* kPrefabsFolder = "Assets/Prefabs/";
+inline constexpr const char* kPrefabExtension = ".prefab";
 inline constexpr const char* kTextureExtension = ".png";
 inline constexpr const char* kAudioExtension = ".ogg";
 inline constexpr const char* kTextureInfoPath = "Assets/Textures/TextureInfo.txt";

@@ -1,75 +1,17 @@
 // No heap allocation after start-up: a few hundred frames of creating, messaging and
 // removing components and game objects, with every allocation in the process counted.
 //
-// The global operator new of the test binary is replaced here. AddressSanitizer brings
-// its own allocator and must keep it, so under the sanitizer the replacement is left
-// out and the test is skipped.
+// The global operator new of the test binary is replaced here (CountingAllocator.h);
+// under AddressSanitizer it is not, and the tests are skipped.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "game/GameSystems.h"
 #include "tests/engine/object/ObjectTestTypes.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TARN_COUNT_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARN_COUNT_ALLOCATIONS 0
-#endif
-#endif
-#ifndef TARN_COUNT_ALLOCATIONS
-#define TARN_COUNT_ALLOCATIONS 1
-#endif
-
-#if TARN_COUNT_ALLOCATIONS
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<size_t> allocations{0};
-
-void* Allocate(std::size_t size, std::size_t alignment) noexcept {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
-  void* p = nullptr;
-  return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
-}
-
-void* AllocateOrThrow(std::size_t size, std::size_t alignment) {
-  if (void* p = Allocate(size, alignment)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return AllocateOrThrow(size, 0); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-#endif
+#include "tests/fixtures/CountingAllocator.h"
 
 namespace TarnEngine::Testing {
 namespace {
@@ -193,7 +135,9 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
     const uint32_t id = ToId(MessageType::OnCollisionEnter) + static_cast<uint32_t>(number % 6);
     object.SendCollisionMessage(CollisionMessage(id, other));
     object.SendComponentMessage(ComponentMessage(MessageType::Created, other));
-    if (number % 3 == 0) componentResolvers[other.typeId](other).RemoveComponent();
+    // Behaviour pools hold ten or fewer, so with twenty objects alive some types have no
+    // component on this object.
+    if (number % 3 == 0 && !other.IsNull()) componentResolvers[other.typeId](other).RemoveComponent();
     object.Update(1.0f / 60.0f);
   };
 

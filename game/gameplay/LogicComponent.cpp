@@ -1,0 +1,7 @@
+#include "game/gameplay/LogicComponent.h"
+
+namespace TarnEngine {
+
+void LogicComponent::OnSwitch() {}
+
+}  // namespace TarnEngine
