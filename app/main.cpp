@@ -1,14 +1,16 @@
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/Core.h"
 #include "app/Options.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/AssetRegistry.h"
+#include "game/GameTypes.h"
 #include "platform/Window.h"
 
 using namespace TarnEngine;
@@ -21,7 +23,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Seed before anything draws. Without --seed every match plays out differently.
-  std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+  SeedRandomStreams(options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr)));
+  // Scene files name the game's types too; their names must be known before any loads.
+  RegisterGameTypes();
 
   // Errors from a run are collected here by the game's tools; start each run clean.
   OpenErrorLog();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/Core.h"
+#include "game/GameTypes.h"
 #include "tests/fuzz/SceneFuzzEntry.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct World {
   World() {
     // The core prepares the per-user folder; keep it out of the real one.
     setenv("XDG_DOCUMENTS_DIR", "/tmp", 1);
+    TarnEngine::RegisterGameTypes();
     core = std::make_unique<TarnEngine::Core>();
     scene = std::make_unique<TarnEngine::Scene>();
     scene->BindHandles();

@@ -16,9 +16,9 @@ class FactoryTest : public ::testing::Test {
 
 TEST_F(FactoryTest, FirstCreateIsSlotZeroAndReuseAdvancesTheGeneration) {
   const ObjectHandle first = NewProbe();
-  EXPECT_EQ(first, (ObjectHandle{2, 0, 0}));
+  EXPECT_EQ(first, (ObjectHandle{Probe::kTypeId, 0, 0}));
   world.probes.Release(first);
-  EXPECT_EQ(NewProbe(), (ObjectHandle{2, 0, 1}));
+  EXPECT_EQ(NewProbe(), (ObjectHandle{Probe::kTypeId, 0, 1}));
 }
 
 TEST_F(FactoryTest, CreateTakesTheLowestFreeSlot) {
@@ -66,7 +66,7 @@ TEST_F(FactoryTest, NullHandleResolvesToOneDefaultInstance) {
   EXPECT_FALSE(world.probePool.Holds(first));
   EXPECT_TRUE(world.probes.HandleOf(first).IsNull());
   // An index beyond the pool is not a slot either.
-  EXPECT_EQ(&world.probes.Get(ObjectHandle{2, 300, 0}), &first);
+  EXPECT_EQ(&world.probes.Get(ObjectHandle{Probe::kTypeId, 300, 0}), &first);
 }
 
 TEST_F(FactoryTest, HandleOfAndGetAreInverse) {
@@ -115,7 +115,7 @@ TEST_F(FactoryTest, ASwitchedOffComponentKeepsItsSlot) {
   // Switching it back on and releasing it frees the slot as usual.
   world.probes.Get(off).SetAlive(true);
   world.probes.Release(off);
-  EXPECT_EQ(NewProbe(), (ObjectHandle{2, 0, 1}));
+  EXPECT_EQ(NewProbe(), (ObjectHandle{Probe::kTypeId, 0, 1}));
 }
 
 TEST_F(FactoryTest, ReleasingAFreeOrReusedSlotIsRefused) {

@@ -3,20 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/Core.h"
 #include "engine/object/PoolCapacities.h"
+#include "game/GameTypes.h"
+#include "game/gameplay/BehaviourTables.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 
 namespace TarnEngine::Testing {
 namespace {
 
+// Every type of the engine's and the game's lists, in number order.
+std::vector<TypeDeclaration> DeclaredTypes() {
+  std::vector<TypeDeclaration> types(std::begin(kEngineTypes), std::end(kEngineTypes));
+  types.insert(types.end(), std::begin(kGameTypes), std::end(kGameTypes));
+  return types;
+}
+
 TEST(TypeTableTest, NamesAndNumbersRoundTrip) {
-  EXPECT_EQ(componentTypeIds.Count(), 36);
-  for (int32_t number = 0; number < kComponentTypeCount; ++number) {
-    const std::string& name = componentTypeIds.Name(number);
-    ASSERT_FALSE(name.empty()) << number;
-    EXPECT_EQ(componentTypeIds.Lookup(name), number) << name;
+  const std::vector<TypeDeclaration> declared = DeclaredTypes();
+  EXPECT_EQ(componentTypeIds.Count(), static_cast<int32_t>(declared.size()));
+  for (const TypeDeclaration& type : declared) {
+    const std::string& name = componentTypeIds.Name(type.number);
+    EXPECT_EQ(name, type.name) << type.number;
+    EXPECT_EQ(componentTypeIds.Lookup(name), type.number) << name;
   }
   struct Case {
     const char* name;
@@ -65,11 +76,13 @@ TEST(TypeTableTest, AFactoryUnregistersWhenItIsDestroyed) {
       GameObject& object = world.NewObject("Round");
       EXPECT_EQ(object.components.size(), 1u);
     }
-    for (int32_t number : {1, 2, 3}) EXPECT_TRUE(AllTablesEmptyFor(number)) << number;
+    for (int32_t number : {TestTransform::kTypeId, Probe::kTypeId, Tiny::kTypeId}) {
+      EXPECT_TRUE(AllTablesEmptyFor(number)) << number;
+    }
     EXPECT_EQ(Pooled<Probe>::Factory(), nullptr);
     // Typed entry points of an unregistered type degrade to null handles and defaults.
     EXPECT_TRUE(Pooled<Probe>::Create(DefaultInstance<GameObject>()).IsNull());
-    EXPECT_EQ(&Pooled<Probe>::Resolve(ObjectHandle{2, 0, 0}), &DefaultInstance<Probe>());
+    EXPECT_EQ(&Pooled<Probe>::Resolve(ObjectHandle{Probe::kTypeId, 0, 0}), &DefaultInstance<Probe>());
   }
 }
 
@@ -100,7 +113,7 @@ TEST(TypeTableTest, TheRealSystemsRegisterEveryPooledTypeOncePerCore) {
       Pool<GameObject> objectPool(1);
       GameObjectFactory objects(objectPool);
       GameObject& holder = objects.Get(objects.Create("Holder"));
-      for (int32_t number = 1; number < kComponentTypeCount; ++number) {
+      for (int32_t number = 1; number < kTypeNumberLimit; ++number) {
         const auto t = static_cast<size_t>(number);
         if (!creators[t]) {
           EXPECT_TRUE(AllTablesEmptyFor(number)) << number;
@@ -118,7 +131,7 @@ TEST(TypeTableTest, TheRealSystemsRegisterEveryPooledTypeOncePerCore) {
       }
       objects.Release(objects.HandleOf(holder));
     }
-    for (int32_t number = 0; number < kComponentTypeCount; ++number) {
+    for (int32_t number = 0; number < kTypeNumberLimit; ++number) {
       EXPECT_TRUE(AllTablesEmptyFor(number)) << "round " << round << " type " << number;
     }
   }
