@@ -57,6 +57,43 @@ TEST_F(FactoryTest, GetIgnoresTheGenerationOfAStaleHandle) {
   EXPECT_EQ(&world.probes.Get(stale), &world.probes.Get(successor));
 }
 
+// The checked resolve: a handle finds its object only while that object is still the one
+// it was made for.
+TEST_F(FactoryTest, FindResolvesAHandleOnlyWhileItStillNamesItsObject) {
+  const ObjectHandle released = NewProbe();
+  const ObjectHandle live = NewProbe();
+  const ObjectHandle switchedOff = NewProbe();
+  world.probes.Get(switchedOff).SetAlive(false);
+  world.probes.Release(released);
+  const ObjectHandle successor = NewProbe();
+  ASSERT_EQ(successor.index, released.index);
+  const ObjectHandle reusedThenFreed = NewProbe();
+  world.probes.Release(reusedThenFreed);
+
+  struct Case {
+    const char* what;
+    ObjectHandle handle;
+    Probe* expected;
+  };
+  const Case cases[] = {
+      {"live", live, &world.probePool[live.index]},
+      {"switched off by gameplay", switchedOff, &world.probePool[switchedOff.index]},
+      {"successor in a reused slot", successor, &world.probePool[successor.index]},
+      {"earlier occupant of a reused slot", released, nullptr},
+      {"released slot", reusedThenFreed, nullptr},
+      {"null handle", nullHandle, nullptr},
+      {"another type's number", ObjectHandle{Tiny::kTypeId, live.index, live.generation}, nullptr},
+      {"index beyond the pool", ObjectHandle{Probe::kTypeId, 300, 0}, nullptr},
+      {"generation from the future", ObjectHandle{Probe::kTypeId, live.index, live.generation + 1}, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(world.probes.Find(c.handle), c.expected) << c.what;
+    EXPECT_EQ(Pooled<Probe>::TryResolve(c.handle), c.expected) << c.what;
+  }
+  // The unchecked path still reaches the slot of an earlier occupant.
+  EXPECT_EQ(&world.probes.Get(released), &world.probePool[released.index]);
+}
+
 TEST_F(FactoryTest, NullHandleResolvesToOneDefaultInstance) {
   Probe& first = world.probes.Get(nullHandle);
   EXPECT_EQ(&world.probes.Get(nullHandle), &first);
