@@ -145,18 +145,11 @@ TEST(TypeTableTest, AFactoryUnregistersWhenItIsDestroyed) {
   }
 }
 
-// Stand-ins for the game's base classes: only the addresses are compared.
-LogicComponent& LogicStandIn(const ObjectHandle&) {
+// Stands in for one of the game's base classes, which these tests do not need whole.
+template <typename Base>
+Base& StandIn(const ObjectHandle&) {
   alignas(std::max_align_t) static std::byte storage[64];
-  return *reinterpret_cast<LogicComponent*>(storage);
-}
-UIBase& WidgetStandIn(const ObjectHandle&) {
-  alignas(std::max_align_t) static std::byte storage[64];
-  return *reinterpret_cast<UIBase*>(storage);
-}
-BaseMenu& MenuStandIn(const ObjectHandle&) {
-  alignas(std::max_align_t) static std::byte storage[64];
-  return *reinterpret_cast<BaseMenu*>(storage);
+  return *reinterpret_cast<Base*>(storage);
 }
 
 // The game's tables live outside the engine, yet a destroyed factory must empty them
@@ -165,9 +158,9 @@ TEST(TypeTableTest, TheGamesTablesEmptyWithTheFactory) {
   const auto t = static_cast<size_t>(Probe::kTypeId);
   {
     ObjectWorld world;
-    logicResolvers[t] = &LogicStandIn;
-    widgetResolvers[t] = &WidgetStandIn;
-    menuResolvers[t] = &MenuStandIn;
+    logicResolvers[t] = &StandIn<LogicComponent>;
+    widgetResolvers[t] = &StandIn<UIBase>;
+    menuResolvers[t] = &StandIn<BaseMenu>;
   }
   EXPECT_TRUE(AllTablesEmptyFor(Probe::kTypeId));
 }
