@@ -151,7 +151,7 @@ const char* UsageText() {
          "Automation switches:\n"
          "  --frames N        end after frame N, as the quit action would\n"
          "  --fixed-dt S      use S seconds as every frame's time step\n"
-         "  --seed N          seed the random generator (default: from the clock)\n"
+         "  --seed N          seed the random streams (default: from the clock)\n"
          "  --headless        no visible window, no display or sound device needed\n"
          "  --unpaced         no vsync and no 60 Hz frame cap\n"
          "  --start NAME      begin with scene NAME instead of the one Assets/Scenes/.init names\n"

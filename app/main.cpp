@@ -1,8 +1,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -12,10 +12,12 @@
 #include "app/Options.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Core.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/serialization/AssetRegistry.h"
 #include "game/GameSystems.h"
+#include "game/GameTypes.h"
 #include "game/frontend/UserFolders.h"
 #include "platform/Window.h"
 
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
   if (!EnterDataFolder(options)) return 1;
   CheckStartScene(options);
   // Seed before anything draws. Without --seed every match plays out differently.
-  std::srand(options.seed ? *options.seed : static_cast<unsigned>(std::time(nullptr)));
+  SeedRandomStreams(options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr)));
+  // Scene files name the game's types too; their names must be known before any loads.
+  RegisterGameTypes();
 
   // The per-user folder and its custom-levels folder; the game plays on without them.
   PrepareUserFolders();

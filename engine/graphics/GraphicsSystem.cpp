@@ -29,7 +29,7 @@ GraphicsSystem::GraphicsSystem(Core& core, float nearPlane, float farPlane)
   screenScaleX = static_cast<float>(width) / 1280.0f;
   screenScaleY = static_cast<float>(height) / 768.0f;
   drawList.reserve(kSpritePoolSize);
-  sceneCameras.reserve(kSpritePoolSize);
+  sceneCameras.reserve(PoolCapacityOf<TarnCamera>());
   builtInCamera.debugControls = true;
   reportError = [](const std::string& text) { Platform::ShowErrorMessage(text, !app.headless); };
 

@@ -112,7 +112,7 @@ class alignas(16) GraphicsSystem : public System {
  public:
   static constexpr float kReferenceAspect = TarnCamera::kReferenceAspect;
   static constexpr float kFieldOfView = kPi / 4.0f;
-  static constexpr uint32_t kSpritePoolSize = 300;
+  static constexpr uint32_t kSpritePoolSize = PoolCapacityOf<GraphicsComponent>();
 
   GraphicsSystem(Core& core, float nearPlane, float farPlane);
   ~GraphicsSystem() override;
@@ -260,11 +260,11 @@ class alignas(16) GraphicsSystem : public System {
 
   Pool<GraphicsComponent> spritePool_{kSpritePoolSize};
   ComponentFactory<GraphicsComponent> spriteFactory_{spritePool_};
-  Pool<LineRender> linePool_{kSpritePoolSize};
+  Pool<LineRender> linePool_{PoolCapacityOf<LineRender>()};
   ComponentFactory<LineRender> lineFactory_{linePool_};
-  Pool<TarnCamera> cameraPool_{kSpritePoolSize};
+  Pool<TarnCamera> cameraPool_{PoolCapacityOf<TarnCamera>()};
   ComponentFactory<TarnCamera> cameraFactory_{cameraPool_};
-  Pool<FontComponent> fontPool_{kSpritePoolSize};
+  Pool<FontComponent> fontPool_{PoolCapacityOf<FontComponent>()};
   ComponentFactory<FontComponent> fontFactory_{fontPool_};
   ParticleBatch particleBatch_;
   SpriteFont spriteFont_;

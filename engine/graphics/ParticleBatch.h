@@ -15,7 +15,7 @@ namespace TarnEngine {
 // table (frame rectangles by clip name, from ParticleInfo.txt).
 class ParticleBatch {
  public:
-  static constexpr uint32_t kEmitterPoolSize = 100;
+  static constexpr uint32_t kEmitterPoolSize = PoolCapacityOf<ParticleEmitter>();
 
   ParticleBatch();
   ParticleBatch(const ParticleBatch&) = delete;

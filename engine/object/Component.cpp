@@ -32,7 +32,7 @@ void Component::CopyFrom(const Component& other) { (void)other; }
 
 ObjectHandle Component::GetHandle() const {
   const int32_t type = GetTypeId();
-  if (type < 0 || type >= kTypeTableSize) return nullHandle;
+  if (!IsTableIndex(type)) return nullHandle;
   const HandleFinder find = handleFinders[static_cast<size_t>(type)];
   return find ? find(*this) : nullHandle;
 }

@@ -15,8 +15,9 @@ class ColliderComponent;
 // handles, and keeps a pointer to the game object that owns it.
 //
 // Every concrete component class declares its type number and the two identity slots;
-// TARN_COMPONENT_TYPE(TypeName) does it from the type table, where TypeName is the
-// class's entry in TypeNumber (e.g. `TARN_COMPONENT_TYPE(BoxCollider);`).
+// TARN_COMPONENT_TYPE(TypeName) does it from the type lists, where TypeName is the
+// class's entry in TypeNumber (e.g. `TARN_COMPONENT_TYPE(BoxCollider);`). A game class
+// includes game/GameTypes.h for its entry.
 class Component : public Object {
  public:
   // Slots 0-1: the component header / the type's keys.
@@ -63,9 +64,11 @@ class Component : public Object {
 
 }  // namespace TarnEngine
 
-// Declares a concrete component's type number and identity slots from the type table.
+// Declares a concrete component's type number, pool capacity and identity slots from
+// its line in a type list.
 #define TARN_COMPONENT_TYPE(TypeName)                                                       \
   static constexpr int32_t kTypeId = ::TarnEngine::TypeNumber::TypeName;                    \
+  static constexpr uint32_t kPoolCapacity = ::TarnEngine::TypeCapacity::TypeName;           \
   int32_t GetTypeId() const override { return kTypeId; }                                    \
   const std::string& GetTypeName() const override {                                         \
     return ::TarnEngine::ComponentTypeName(kTypeId);                                        \

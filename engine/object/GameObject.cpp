@@ -11,13 +11,13 @@ namespace TarnEngine {
 namespace {
 
 Component* ResolveComponent(const ObjectHandle& handle) {
-  if (handle.typeId >= static_cast<uint32_t>(kTypeTableSize)) return nullptr;
+  if (!IsTableIndex(handle.typeId)) return nullptr;
   const ComponentResolver resolve = componentResolvers[handle.typeId];
   return resolve ? &resolve(handle) : nullptr;
 }
 
 void ReleaseComponent(const ObjectHandle& handle) {
-  if (handle.IsNull() || handle.typeId >= static_cast<uint32_t>(kTypeTableSize)) return;
+  if (handle.IsNull() || !IsTableIndex(handle.typeId)) return;
   const Releaser release = releasers[handle.typeId];
   if (release) release(handle);
 }

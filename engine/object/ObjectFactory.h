@@ -2,7 +2,7 @@
 // Pools, factories and the typed entry points of every pooled type.
 //
 // [SECTION] DefaultInstance  - what the null handle resolves to
-// [SECTION] ObjectFactory    - Get / HandleOf / Release over one pool
+// [SECTION] ObjectFactory    - Get / Find / HandleOf / Release over one pool
 // [SECTION] ComponentFactory - Create for an owner
 // [SECTION] GameObjectFactory- Create by name (owned by a scene)
 // [SECTION] Pooled<T>        - typed entry points bound to T's single factory
@@ -18,10 +18,10 @@
 //     RegisterComponentFactory(transforms);
 //   }
 //
-// Behaviours also call RegisterLogicResolver<T>() (widgets RegisterWidgetResolver<T>(),
-// menus RegisterMenuResolver<T>(), colliders RegisterColliderResolver<T>()). When the
-// system is destroyed the factory empties its table entries, so the next Core registers
-// afresh. Systems walk their pool (`for (T& c : transformPool) if (c.IsAlive()) ...`).
+// Colliders also call RegisterColliderResolver<T>(); the game's behaviours, widgets and
+// menus fill the game's own tables (game/gameplay/BehaviourTables.h). When the system is
+// destroyed the factory empties its table entries, so the next Core registers afresh.
+// Systems walk their pool (`for (T& c : transformPool) if (c.IsAlive()) ...`).
 #include <cassert>
 #include <cstdint>
 #include <string_view>
@@ -61,9 +61,26 @@ class ObjectFactory {
   // The object at the handle's slot. Neither the type number nor the generation is
   // compared: a stale handle reaches whatever now occupies its slot. The null handle,
   // and an index outside the pool, give the default instance.
+  //
+  // This stays unchecked on purpose. It is the hot path (every behaviour resolves its
+  // owner's transform each frame), and callers in the engine and the game use the result
+  // without testing it, so it must always give an object: a stale handle reads a slot
+  // that exists rather than crashing. Code that keeps a handle from one frame to a later
+  // one (across a release or a scene reload) asks Find instead.
   T& Get(const ObjectHandle& handle) {
     if (handle.IsNull() || handle.index >= pool_.Capacity()) return DefaultInstance<T>();
     return pool_[handle.index];
+  }
+
+  // The object the handle was made for, or nullptr when it no longer names it: the null
+  // handle, another type's handle, an index outside the pool, a free slot, or a slot
+  // handed out again since (its generation moved on). A component that gameplay merely
+  // switched off is still in use and is found.
+  T* Find(const ObjectHandle& handle) {
+    if (handle.IsNull() || handle.typeId != kTypeNumber || handle.index >= pool_.Capacity()) return nullptr;
+    T& object = pool_[handle.index];
+    if (!object.InUse() || object.Generation() != handle.generation) return nullptr;
+    return &object;
   }
 
   // The handle of a pool object; the null handle for the placeholder and for any
@@ -173,6 +190,9 @@ class Pooled {
     return static_cast<ComponentFactory<T>*>(factory_)->Create(owner);
   }
   static T& Resolve(const ObjectHandle& handle) { return factory_ ? factory_->Get(handle) : DefaultInstance<T>(); }
+  // The checked resolve for handles kept across frames: nullptr unless the handle still
+  // names a live occupant of its slot (ObjectFactory::Find).
+  static T* TryResolve(const ObjectHandle& handle) { return factory_ ? factory_->Find(handle) : nullptr; }
   static ObjectHandle HandleOf(const T& object) { return factory_ ? factory_->HandleOf(object) : nullHandle; }
   static void Release(const ObjectHandle& handle) {
     if (factory_) factory_->Release(handle);
@@ -202,8 +222,8 @@ template <typename T>
 ObjectHandle HandleOfEntry(const Component& component) {
   return Pooled<T>::HandleOf(static_cast<const T&>(component));
 }
-// Base is named by the caller, so this engine header never needs the complete
-// behaviour, widget, menu or collider classes.
+// Base is named by the caller, so the header that registers an entry never needs the
+// complete collider (or behaviour, widget, menu) classes.
 template <typename T, typename Base>
 Base& ResolveAsEntry(const ObjectHandle& handle) {
   return Pooled<T>::Resolve(handle);
@@ -216,7 +236,8 @@ Base& ResolveAsEntry(const ObjectHandle& handle) {
 // registers afresh.
 template <typename T>
 void RegisterComponentFactory(ComponentFactory<T>& factory) {
-  static_assert(T::kTypeId > 0 && T::kTypeId < kTypeTableSize, "component types are numbered 1-63");
+  static_assert(T::kTypeId > 0 && T::kTypeId < kTypeNumberLimit && T::kTypeId != kAbsentType,
+                "component types are numbered from 1 up to kTypeNumberLimit, never kAbsentType");
   constexpr auto t = static_cast<size_t>(T::kTypeId);
   Pooled<T>::Bind(&factory);
   creators[t] = &detail::CreateEntry<T>;
@@ -225,20 +246,6 @@ void RegisterComponentFactory(ComponentFactory<T>& factory) {
   handleFinders[t] = &detail::HandleOfEntry<T>;
 }
 
-// For the behaviour types; Base is LogicComponent (named here so the engine does not
-// depend on the game's classes).
-template <typename T, typename Base = LogicComponent>
-void RegisterLogicResolver() {
-  logicResolvers[static_cast<size_t>(T::kTypeId)] = &detail::ResolveAsEntry<T, Base>;
-}
-template <typename T, typename Base = UIBase>
-void RegisterWidgetResolver() {
-  widgetResolvers[static_cast<size_t>(T::kTypeId)] = &detail::ResolveAsEntry<T, Base>;
-}
-template <typename T, typename Base = BaseMenu>
-void RegisterMenuResolver() {
-  menuResolvers[static_cast<size_t>(T::kTypeId)] = &detail::ResolveAsEntry<T, Base>;
-}
 template <typename T, typename Base = ColliderComponent>
 void RegisterColliderResolver() {
   colliderResolvers[static_cast<size_t>(T::kTypeId)] = &detail::ResolveAsEntry<T, Base>;

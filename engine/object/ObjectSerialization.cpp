@@ -15,7 +15,7 @@ void GameObject::Write(Serializer& serializer) {
   Object::Write(serializer);
   WriteInt(serializer, "Tag", tag);
   for (const ObjectHandle& handle : components) {
-    if (handle.typeId >= static_cast<uint32_t>(kComponentTypeCount)) continue;
+    if (!IsTableIndex(handle.typeId)) continue;
     if (const ComponentResolver resolve = componentResolvers[handle.typeId]) resolve(handle).Write(serializer);
   }
 }
@@ -23,7 +23,7 @@ void GameObject::Write(Serializer& serializer) {
 void GameObject::Read(Serializer& serializer) {
   ReadInt(serializer, "Tag", tag);
   for (const ObjectHandle& handle : components) {
-    if (handle.typeId >= static_cast<uint32_t>(kComponentTypeCount)) continue;
+    if (!IsTableIndex(handle.typeId)) continue;
     if (const ComponentResolver resolve = componentResolvers[handle.typeId]) resolve(handle).Read(serializer);
   }
 }

@@ -1,68 +1,67 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace TarnEngine {
 
-// The registered component types. The number is the first field of every handle and the
-// index into the per-type function tables; the name is the serialized type name.
-namespace TypeNumber {
-enum : int32_t {
-  GameObject = 0,
-  TransformComponent = 1,
-  PhysicsComponent = 2,
-  GraphicsComponent = 3,
-  LineRender = 4,
-  CircleRender = 5,
-  BoxCollider = 6,
-  CircleCollider = 7,
-  TarnCamera = 8,
-  FontComponent = 9,
-  AudioComponent = 10,
-  ParticleEmitter = 11,
-  UIComponent = 12,
-  LevelBehaviour = 13,
-  TutBehaviour = 14,
-  SplashScreen = 15,
-  CharacterScreen = 16,
-  PlayerController = 17,
-  HoopBehaviour = 18,
-  SpawnPoint = 19,
-  BallComponent = 20,
-  CameraBehaviour = 21,
-  Switch = 22,
-  UIButton = 23,
-  UICheckBox = 24,
-  UISlider = 25,
-  MainMenu = 26,
-  OptionsMenu = 27,
-  PauseMenu = 28,
-  EndStats = 29,
-  QuitMenu = 30,
-  HoopColliderBehaviour = 31,
-  BallIndicator = 32,
-  PlayerName = 33,
-  PunchIndicator = 34,
-  CreditsScreen = 35,
+// Component type numbers. The number is the first field of every handle and the index
+// into the per-type function tables; the name is the serialized type name. Each layer
+// declares its types in one list (engine/object/EngineTypes.def, game/GameTypes.def)
+// that generates its TypeNumber constants, and registers the list's names at start-up.
+//
+//   0-12   the engine's types
+//   13-35  the game's behaviour types
+//   36     never registered: the number a lookup of an unknown name gives
+//   37-47  room for more types
+//   48-63  tests' own types; the game never registers one
+inline constexpr int32_t kAbsentType = 36;
+inline constexpr int32_t kFirstTestType = 48;
+// Every per-type table has this many entries: one past the highest number of any type.
+inline constexpr int32_t kTypeNumberLimit = 64;
+
+// One line of a type list: number, serialized name, pool capacity (0: no pool).
+struct TypeDeclaration {
+  int32_t number;
+  std::string_view name;
+  uint32_t capacity;
 };
-}  // namespace TypeNumber
 
-// Number of registered type numbers; also the number that stands for "no such type".
-inline constexpr int32_t kComponentTypeCount = 36;
-inline constexpr int32_t kAbsentType = kComponentTypeCount;
+// True when every number of `list` lies in [first, last], is not kAbsentType and is
+// higher than the one before it (so none repeats), and every name is non-empty.
+constexpr bool IsWellFormedTypeList(std::span<const TypeDeclaration> list, int32_t first, int32_t last) {
+  int32_t previous = first - 1;
+  for (const TypeDeclaration& type : list) {
+    if (type.number <= previous || type.number > last || type.number == kAbsentType || type.name.empty()) return false;
+    previous = type.number;
+  }
+  return true;
+}
 
-// The serialized-name table of the component types (`componentTypeIds`).
+// The serialized-name table of the component types (`componentTypeIds`). The engine's
+// own types are in it from the start; other layers add theirs with Register.
 class ComponentTypeIds {
  public:
   // The type number registered under exactly this name, or kAbsentType.
   int32_t Lookup(std::string_view name) const;
-  // The name registered for a type number; empty for a number outside 0..35.
+  // The name registered for a type number; empty for a number nothing is registered as.
   const std::string& Name(int32_t typeNumber) const;
-  int32_t Count() const { return kComponentTypeCount; }
+  // How many types are registered, tests' own types not counted.
+  int32_t Count() const;
+  // The pool capacity a list declared for the type; 0 when it has none or is unknown.
+  uint32_t Capacity(int32_t typeNumber) const;
+
+  // Adds a list's types. Registering a type again under the same name and capacity
+  // changes nothing, so every start-up path may register. Returns false, adding none of
+  // the list, when a number is out of range or kAbsentType, or a number or a name is
+  // already taken by a different type.
+  bool Register(std::span<const TypeDeclaration> types);
 };
 
-extern const ComponentTypeIds componentTypeIds;
+extern ComponentTypeIds componentTypeIds;
 
 inline const std::string& ComponentTypeName(int32_t typeNumber) { return componentTypeIds.Name(typeNumber); }
 
@@ -86,4 +85,16 @@ inline constexpr int32_t kObjectTagCount = 9;
 // The tag name for a tag value; empty for a value outside 0..8.
 const std::string& ObjectTagName(int32_t tag);
 
+}  // namespace TarnEngine
+
+// The engine's own types: TypeNumber::GameObject ... TypeNumber::UIComponent, their
+// TypeCapacity entries and kEngineTypes.
+#define TARN_TYPE_LIST_FILE "engine/object/EngineTypes.def"
+#define TARN_TYPE_LIST_TABLE kEngineTypes
+#include "engine/object/DeclareTypeList.h"
+
+namespace TarnEngine {
+static_assert(IsWellFormedTypeList(kEngineTypes, 0, kAbsentType - 1),
+              "engine type numbers rise from 0, without repeats, and stay below kAbsentType");
+inline constexpr int32_t kLastEngineType = kEngineTypes[std::size(kEngineTypes) - 1].number;
 }  // namespace TarnEngine

@@ -1,5 +1,8 @@
 #include "engine/object/TypeTables.h"
 
+#include <algorithm>
+#include <cassert>
+
 namespace TarnEngine {
 
 // Plain arrays of function pointers: constant-initialised to empty before any system
@@ -7,27 +10,35 @@ namespace TarnEngine {
 TypeTable<Creator> creators{};
 TypeTable<ComponentResolver> componentResolvers{};
 TypeTable<Releaser> releasers{};
-TypeTable<LogicResolver> logicResolvers{};
-TypeTable<WidgetResolver> widgetResolvers{};
-TypeTable<MenuResolver> menuResolvers{};
 TypeTable<ColliderResolver> colliderResolvers{};
 TypeTable<HandleFinder> handleFinders{};
 
+namespace {
+// One per layer above the engine is all there is; a few spare.
+constexpr size_t kMaxClearers = 4;
+std::array<TypeEntryClearer, kMaxClearers> clearers{};
+}  // namespace
+
+void AddTypeEntryClearer(TypeEntryClearer clearer) {
+  if (clearer == nullptr || std::find(clearers.begin(), clearers.end(), clearer) != clearers.end()) return;
+  const auto free = std::find(clearers.begin(), clearers.end(), nullptr);
+  assert(free != clearers.end() && "more layers with type tables than kMaxClearers");
+  if (free != clearers.end()) *free = clearer;
+}
+
 void ClearTypeEntries(int32_t typeNumber) {
-  if (typeNumber < 0 || typeNumber >= kTypeTableSize) return;
+  if (!IsTableIndex(typeNumber)) return;
   const auto t = static_cast<size_t>(typeNumber);
   creators[t] = nullptr;
   componentResolvers[t] = nullptr;
   releasers[t] = nullptr;
-  logicResolvers[t] = nullptr;
-  widgetResolvers[t] = nullptr;
-  menuResolvers[t] = nullptr;
   colliderResolvers[t] = nullptr;
   handleFinders[t] = nullptr;
+  for (const TypeEntryClearer clear : clearers) {
+    if (clear) clear(typeNumber);
+  }
 }
 
-bool HasCreator(int32_t typeNumber) {
-  return typeNumber >= 0 && typeNumber < kTypeTableSize && creators[static_cast<size_t>(typeNumber)] != nullptr;
-}
+bool HasCreator(int32_t typeNumber) { return IsTableIndex(typeNumber) && creators[static_cast<size_t>(typeNumber)] != nullptr; }
 
 }  // namespace TarnEngine

@@ -9,36 +9,22 @@ namespace TarnEngine {
 class GameObject;
 class Component;
 class ColliderComponent;
-class LogicComponent;
-class UIBase;
-class BaseMenu;
 
-// Process-wide per-type function tables, indexed by type number. An entry is empty
-// (nullptr) until the factory of that type registers it; the engine checks before
-// calling, so an unregistered type number behaves as "no such type".
+// Process-wide per-type function tables, indexed by type number over the whole number
+// range (tests' own types included). An entry is empty (nullptr) until the factory of
+// that type registers it; the engine checks before calling, so an unregistered type
+// number behaves as "no such type". The game keeps its own tables for its behaviour,
+// widget and menu classes (game/gameplay/BehaviourTables.h).
 using Creator = ObjectHandle (*)(GameObject& owner);
 using ComponentResolver = Component& (*)(const ObjectHandle& handle);
 using Releaser = void (*)(const ObjectHandle& handle);
-using LogicResolver = LogicComponent& (*)(const ObjectHandle& handle);
-using WidgetResolver = UIBase& (*)(const ObjectHandle& handle);
-using MenuResolver = BaseMenu& (*)(const ObjectHandle& handle);
-
-// The tables reach past the named types: numbers 36-63 have no serialized name, so no
-// scene file can create them, but code can pool types under them (test doubles).
-inline constexpr int32_t kTypeTableSize = 64;
 
 template <typename Entry>
-using TypeTable = std::array<Entry, kTypeTableSize>;
+using TypeTable = std::array<Entry, kTypeNumberLimit>;
 
 extern TypeTable<Creator> creators;
 extern TypeTable<ComponentResolver> componentResolvers;
 extern TypeTable<Releaser> releasers;
-// Filled for the behaviour types (13-18 and 20-35).
-extern TypeTable<LogicResolver> logicResolvers;
-// Filled for the widget types (23-25).
-extern TypeTable<WidgetResolver> widgetResolvers;
-// Filled for the menu types (26-30).
-extern TypeTable<MenuResolver> menuResolvers;
 
 // Engine-internal companions of the tables above.
 // The collider resolvers turn the handle carried by a collision message into the
@@ -49,8 +35,19 @@ extern TypeTable<ColliderResolver> colliderResolvers;
 using HandleFinder = ObjectHandle (*)(const Component& component);
 extern TypeTable<HandleFinder> handleFinders;
 
-// Empties every table's entry for one type number.
+// True when `typeNumber` indexes the tables.
+constexpr bool IsTableIndex(int32_t typeNumber) { return typeNumber >= 0 && typeNumber < kTypeNumberLimit; }
+constexpr bool IsTableIndex(uint32_t typeNumber) { return typeNumber < static_cast<uint32_t>(kTypeNumberLimit); }
+
+// Empties every table's entry for one type number, the engine's and those of the
+// layers that hooked theirs in with AddTypeEntryClearer.
 void ClearTypeEntries(int32_t typeNumber);
+
+// A layer with per-type tables of its own adds a function that empties its entries for
+// one type number; a factory being destroyed then empties them with the engine's.
+// Adding the same function again changes nothing.
+using TypeEntryClearer = void (*)(int32_t typeNumber);
+void AddTypeEntryClearer(TypeEntryClearer clearer);
 
 // True when `typeNumber` is a valid index and its creator is registered.
 bool HasCreator(int32_t typeNumber);

@@ -12,7 +12,7 @@ class PhysicsComponent;
 // Contacts of one collider in one frame: which circle and which box colliders (by pool
 // index) it touched. Bit sets make enter, stay and exit plain bitwise operations.
 struct ContactSets {
-  static constexpr uint32_t kSlots = 300;
+  static constexpr uint32_t kSlots = TypeCapacity::BoxCollider;
   std::bitset<kSlots> circles;
   std::bitset<kSlots> boxes;
 

@@ -18,8 +18,8 @@
 
 namespace TarnEngine {
 
-static_assert(ContactSets::kSlots == PoolCapacity(TypeNumber::BoxCollider) &&
-                  ContactSets::kSlots == PoolCapacity(TypeNumber::CircleCollider),
+static_assert(ContactSets::kSlots == PoolCapacityOf<BoxCollider>() &&
+                  ContactSets::kSlots == PoolCapacityOf<CircleCollider>(),
               "contact sets are indexed by collider pool slot");
 
 namespace {
@@ -52,8 +52,8 @@ void ForEachLive(Pool<T>& pool, F&& f) {
 
 CollisionSystem::CollisionSystem(Core& core)
     : System(core),
-      boxPool_(PoolCapacity(TypeNumber::BoxCollider)),
-      circlePool_(PoolCapacity(TypeNumber::CircleCollider)),
+      boxPool_(PoolCapacityOf<BoxCollider>()),
+      circlePool_(PoolCapacityOf<CircleCollider>()),
       boxFactory_(boxPool_),
       circleFactory_(circlePool_),
       contactStore_(std::make_unique<std::array<Contact, kMaxContacts>>()),

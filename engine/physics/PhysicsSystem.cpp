@@ -7,7 +7,7 @@
 namespace TarnEngine {
 
 PhysicsSystem::PhysicsSystem(Core& core)
-    : System(core), pool_(PoolCapacity(TypeNumber::PhysicsComponent)), factory_(pool_) {
+    : System(core), pool_(PoolCapacityOf<PhysicsComponent>()), factory_(pool_) {
   RegisterComponentFactory(factory_);
 }
 

@@ -33,7 +33,7 @@ class Messenger;
 //     component blocks before the first object header.
 class Scene final : public Serializeable {
  public:
-  static constexpr uint32_t kCapacity = kGameObjectCapacity;
+  static constexpr uint32_t kCapacity = PoolCapacityOf<GameObject>();
   // Scene files larger than this are read only this far; real scenes are a few hundred
   // kilobytes at most.
   static constexpr size_t kMaxFileBytes = 16u << 20;

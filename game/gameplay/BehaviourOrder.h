@@ -13,6 +13,7 @@
 #include <span>
 
 #include "engine/object/TypeNumbers.h"
+#include "game/GameTypes.h"
 
 namespace TarnEngine {
 

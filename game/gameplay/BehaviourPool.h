@@ -87,7 +87,7 @@ template <typename T, uint32_t Capacity = PoolCapacityOf<T>()>
 struct BehaviourRegistrar {
   static_assert(std::is_base_of_v<LogicComponent, T>, "behaviours derive from LogicComponent");
   static_assert(std::is_final_v<T>, "a pooled behaviour is final: its pool updates exactly T");
-  static_assert(T::kTypeId > 0 && T::kTypeId < kTypeTableSize, "behaviour types are numbered 1-63");
+  static_assert(T::kTypeId > 0 && T::kTypeId < kTypeNumberLimit, "behaviour types are numbered 1-63");
   static_assert(Capacity > 0, "a behaviour type needs a pool capacity");
 
   BehaviourRegistrar() { behaviourPoolMakers[static_cast<size_t>(T::kTypeId)] = &MakeBehaviourPool<T, Capacity>; }

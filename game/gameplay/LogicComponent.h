@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/object/Component.h"
 #include "engine/object/ObjectFactory.h"
+#include "game/GameTypes.h"
+#include "game/gameplay/BehaviourTables.h"
 
 namespace TarnEngine {
 

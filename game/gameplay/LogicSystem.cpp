@@ -17,13 +17,14 @@ LogicSystem::LogicSystem(Core& core, const BehaviourOrder& order)
     : System(core), pauseMenu_(order.pauseMenu), quitMenu_(order.quitMenu) {
   logicSystem = this;
   auto build = [this](int32_t type) {
-    if (type < 0 || type >= kTypeTableSize) return;
+    if (type < 0 || type >= kTypeNumberLimit) return;
     const auto t = static_cast<size_t>(type);
     if (!pools_[t] && behaviourPoolMakers[t]) pools_[t] = behaviourPoolMakers[t]();
   };
   for (int32_t type : order.creation) build(type);
-  // Registered types the order does not name (types only code creates) come last.
-  for (int32_t type = 0; type < kTypeTableSize; ++type) build(type);
+  // Registered game types the order does not name (types only code creates) come last.
+  // Test types get a pool only from an order that names them.
+  for (int32_t type = 0; type < kFirstTestType; ++type) build(type);
 
   auto resolve = [this](std::span<const int32_t> types, std::vector<BehaviourPoolBase*>& list) {
     list.reserve(types.size());
@@ -42,7 +43,7 @@ LogicSystem::~LogicSystem() {
 }
 
 BehaviourPoolBase* LogicSystem::PoolOf(int32_t typeNumber) {
-  if (typeNumber < 0 || typeNumber >= kTypeTableSize) return nullptr;
+  if (typeNumber < 0 || typeNumber >= kTypeNumberLimit) return nullptr;
   return pools_[static_cast<size_t>(typeNumber)].get();
 }
 

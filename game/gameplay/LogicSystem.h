@@ -46,7 +46,7 @@ class LogicSystem : public System {
   void PassToLastOf(int32_t typeNumber, const Message& message);
   void UpdateList(const std::vector<BehaviourPoolBase*>& pools, float dt);
 
-  std::array<std::unique_ptr<BehaviourPoolBase>, kTypeTableSize> pools_;
+  std::array<std::unique_ptr<BehaviourPoolBase>, kTypeNumberLimit> pools_;
   // The update lists resolved to pools once, skipping types without a class.
   std::vector<BehaviourPoolBase*> gameplay_;
   std::vector<BehaviourPoolBase*> paused_;

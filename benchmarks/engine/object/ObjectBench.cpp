@@ -28,7 +28,7 @@ class BenchTransform : public Component {
 
 class BenchProbe : public Component {
  public:
-  static constexpr int32_t kTypeId = TypeNumber::PhysicsComponent;
+  static constexpr int32_t kTypeId = kFirstTestType;
   int32_t GetTypeId() const override { return kTypeId; }
   const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
   void HandleComponentMessage(const ComponentMessage& message) override { received += message.id; }

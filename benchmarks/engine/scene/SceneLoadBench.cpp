@@ -57,7 +57,7 @@ std::string SyntheticSceneText(Scene& scene) {
   scene.DeactivateAll();
   for (uint32_t i = 0; i < Scene::kCapacity; ++i) {
     GameObject& object = scene.Factory().Get(scene.Factory().Create("Object" + std::to_string(i)));
-    for (int32_t type = TypeNumber::TransformComponent + 1; type < kComponentTypeCount; ++type) {
+    for (int32_t type = TypeNumber::TransformComponent + 1; type < kTypeNumberLimit; ++type) {
       if (type != TypeNumber::UIComponent && HasCreator(type)) object.AddComponent(type);
     }
   }

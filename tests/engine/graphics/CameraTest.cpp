@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
+#include "engine/core/Random.h"
 #include "engine/graphics/TarnCamera.h"
 
 namespace TarnEngine {
@@ -12,7 +12,7 @@ namespace {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::srand(7);
+    SeedRandomStreams(7);
     screenShakeSetting = 0.5f;
   }
   void TearDown() override { screenShakeSetting = 0.5f; }

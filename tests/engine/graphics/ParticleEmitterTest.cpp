@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
+#include "engine/core/Random.h"
 #include "engine/graphics/ParticleBatch.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
@@ -299,7 +299,7 @@ TEST(ParticleEmitterTest, RadialBurstsFlyOutInARing) {
 
 TEST(ParticleEmitterTest, SameSeedSameParticles) {
   auto first = [](unsigned seed) {
-    std::srand(seed);
+    SeedRandomStreams(seed);
     ParticleEmitter e;
     e.Reset();
     e.Burst();

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
 #include "tests/engine/graphics/GraphicsTestSupport.h"
@@ -223,7 +223,7 @@ TEST_F(PictureTest, ScreenShakeMovesThePictureByTheCameraOffset) {
   Platform::Image image = Render();
   ASSERT_TRUE(Near(PixelAt(image, restX, y), kRed));
 
-  std::srand(3);
+  SeedRandomStreams(3);
   screenShakeSetting = 1.0f;
   TarnCamera& camera = graphics->ActiveCamera();
   camera.StartShake(1.0f, 2.0f);  // magnitude 4: up to 4 units sideways

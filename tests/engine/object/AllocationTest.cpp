@@ -46,7 +46,7 @@ struct BusyScene {
     for (ObjectHandle& handle : spawned[slot]) {
       handle = world.objects.Create("Spawn");
       GameObject& object = world.objects.Get(handle);
-      object.AddComponent(TypeNumber::PhysicsComponent);
+      object.AddComponent(Probe::kTypeId);
       object.AddComponent<Probe>();
       object.AddComponent<Tiny>();  // the tiny pool is full most of the time
     }
@@ -113,7 +113,7 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
   Pool<GameObject> objectPool(kGameObjectCapacity);
   GameObjectFactory objects(objectPool);
   std::vector<int32_t> types;
-  for (int32_t t = 1; t < kComponentTypeCount; ++t) {
+  for (int32_t t = 1; t < kTypeNumberLimit; ++t) {
     if (HasCreator(t)) types.push_back(t);
   }
   ASSERT_FALSE(types.empty());

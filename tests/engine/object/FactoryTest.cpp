@@ -16,9 +16,9 @@ class FactoryTest : public ::testing::Test {
 
 TEST_F(FactoryTest, FirstCreateIsSlotZeroAndReuseAdvancesTheGeneration) {
   const ObjectHandle first = NewProbe();
-  EXPECT_EQ(first, (ObjectHandle{2, 0, 0}));
+  EXPECT_EQ(first, (ObjectHandle{Probe::kTypeId, 0, 0}));
   world.probes.Release(first);
-  EXPECT_EQ(NewProbe(), (ObjectHandle{2, 0, 1}));
+  EXPECT_EQ(NewProbe(), (ObjectHandle{Probe::kTypeId, 0, 1}));
 }
 
 TEST_F(FactoryTest, CreateTakesTheLowestFreeSlot) {
@@ -57,6 +57,43 @@ TEST_F(FactoryTest, GetIgnoresTheGenerationOfAStaleHandle) {
   EXPECT_EQ(&world.probes.Get(stale), &world.probes.Get(successor));
 }
 
+// The checked resolve: a handle finds its object only while that object is still the one
+// it was made for.
+TEST_F(FactoryTest, FindResolvesAHandleOnlyWhileItStillNamesItsObject) {
+  const ObjectHandle released = NewProbe();
+  const ObjectHandle live = NewProbe();
+  const ObjectHandle switchedOff = NewProbe();
+  world.probes.Get(switchedOff).SetAlive(false);
+  world.probes.Release(released);
+  const ObjectHandle successor = NewProbe();
+  ASSERT_EQ(successor.index, released.index);
+  const ObjectHandle reusedThenFreed = NewProbe();
+  world.probes.Release(reusedThenFreed);
+
+  struct Case {
+    const char* what;
+    ObjectHandle handle;
+    Probe* expected;
+  };
+  const Case cases[] = {
+      {"live", live, &world.probePool[live.index]},
+      {"switched off by gameplay", switchedOff, &world.probePool[switchedOff.index]},
+      {"successor in a reused slot", successor, &world.probePool[successor.index]},
+      {"earlier occupant of a reused slot", released, nullptr},
+      {"released slot", reusedThenFreed, nullptr},
+      {"null handle", nullHandle, nullptr},
+      {"another type's number", ObjectHandle{Tiny::kTypeId, live.index, live.generation}, nullptr},
+      {"index beyond the pool", ObjectHandle{Probe::kTypeId, 300, 0}, nullptr},
+      {"generation from the future", ObjectHandle{Probe::kTypeId, live.index, live.generation + 1}, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(world.probes.Find(c.handle), c.expected) << c.what;
+    EXPECT_EQ(Pooled<Probe>::TryResolve(c.handle), c.expected) << c.what;
+  }
+  // The unchecked path still reaches the slot of an earlier occupant.
+  EXPECT_EQ(&world.probes.Get(released), &world.probePool[released.index]);
+}
+
 TEST_F(FactoryTest, NullHandleResolvesToOneDefaultInstance) {
   Probe& first = world.probes.Get(nullHandle);
   EXPECT_EQ(&world.probes.Get(nullHandle), &first);
@@ -66,7 +103,7 @@ TEST_F(FactoryTest, NullHandleResolvesToOneDefaultInstance) {
   EXPECT_FALSE(world.probePool.Holds(first));
   EXPECT_TRUE(world.probes.HandleOf(first).IsNull());
   // An index beyond the pool is not a slot either.
-  EXPECT_EQ(&world.probes.Get(ObjectHandle{2, 300, 0}), &first);
+  EXPECT_EQ(&world.probes.Get(ObjectHandle{Probe::kTypeId, 300, 0}), &first);
 }
 
 TEST_F(FactoryTest, HandleOfAndGetAreInverse) {
@@ -115,7 +152,7 @@ TEST_F(FactoryTest, ASwitchedOffComponentKeepsItsSlot) {
   // Switching it back on and releasing it frees the slot as usual.
   world.probes.Get(off).SetAlive(true);
   world.probes.Release(off);
-  EXPECT_EQ(NewProbe(), (ObjectHandle{2, 0, 1}));
+  EXPECT_EQ(NewProbe(), (ObjectHandle{Probe::kTypeId, 0, 1}));
 }
 
 TEST_F(FactoryTest, ReleasingAFreeOrReusedSlotIsRefused) {

@@ -2,6 +2,7 @@
 // components, deactivation.
 #include <gtest/gtest.h>
 
+#include "game/GameTypes.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 
 namespace TarnEngine::Testing {
@@ -34,15 +35,15 @@ TEST(GameObjectActivationTest, FullTransformPoolLeavesTheObjectWithoutComponents
 }
 
 TEST_F(GameObjectTest, AddComponentAppendsInOrderAndAllowsRepeats) {
-  const ObjectHandle byNumber = object.AddComponent(TypeNumber::PhysicsComponent);
+  const ObjectHandle byNumber = object.AddComponent(Probe::kTypeId);
   const ComponentHandle<Probe> typed = object.AddComponent<Probe>();
-  const ObjectHandle tiny = object.AddComponent(TypeNumber::GraphicsComponent);
+  const ObjectHandle tiny = object.AddComponent(Tiny::kTypeId);
   ASSERT_EQ(object.components.size(), 4u);
   EXPECT_EQ(object.components[1], byNumber);
   EXPECT_EQ(object.components[2], typed);
   EXPECT_EQ(object.components[3], tiny);
-  EXPECT_EQ(byNumber, (ObjectHandle{2, 0, 0}));
-  EXPECT_EQ(typed, (ObjectHandle{2, 1, 0}));
+  EXPECT_EQ(byNumber, (ObjectHandle{Probe::kTypeId, 0, 0}));
+  EXPECT_EQ(typed, (ObjectHandle{Probe::kTypeId, 1, 0}));
 
   Probe& probe = Pooled<Probe>::Resolve(typed);
   EXPECT_EQ(probe.owner, &object);
@@ -62,9 +63,9 @@ TEST_F(GameObjectTest, TypeNumbersWithoutACreatorGiveTheNullHandle) {
 
 TEST_F(GameObjectTest, FullPoolAddsNothing) {
   ASSERT_FALSE(object.AddComponent<Tiny>().IsNull());
-  ASSERT_FALSE(object.AddComponent(TypeNumber::GraphicsComponent).IsNull());
+  ASSERT_FALSE(object.AddComponent(Tiny::kTypeId).IsNull());
   EXPECT_TRUE(object.AddComponent<Tiny>().IsNull());
-  EXPECT_TRUE(object.AddComponent(TypeNumber::GraphicsComponent).IsNull());
+  EXPECT_TRUE(object.AddComponent(Tiny::kTypeId).IsNull());
   EXPECT_EQ(object.components.size(), 3u);
 }
 
@@ -72,7 +73,7 @@ TEST_F(GameObjectTest, MissingComponentGivesTheDefaultInstance) {
   Probe& missing = object.GetComponent<Probe>();
   EXPECT_EQ(&missing, &Pooled<Probe>::Resolve(nullHandle));
   EXPECT_EQ(&object.GetComponent<Probe>(), &missing);
-  EXPECT_TRUE(object.FindComponent(TypeNumber::PhysicsComponent).IsNull());
+  EXPECT_TRUE(object.FindComponent(Probe::kTypeId).IsNull());
 }
 
 TEST_F(GameObjectTest, RemovalWaitsForTheOwnersNextUpdate) {

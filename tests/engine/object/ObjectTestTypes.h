@@ -11,8 +11,8 @@
 
 namespace TarnEngine::Testing {
 
-// Registered under the transform's type number, so GameObject::Activate gives every
-// object one of these first.
+// Stands in for the transform under its real type number, so GameObject::Activate gives
+// every object one of these first.
 class TestTransform : public Component {
  public:
   static constexpr int32_t kTypeId = TypeNumber::TransformComponent;
@@ -24,10 +24,10 @@ class TestTransform : public Component {
   }
 };
 
-// Records what reaches it. Registered under type number 2.
+// Records what reaches it. The first of the tests' own type numbers.
 class Probe : public Component {
  public:
-  static constexpr int32_t kTypeId = TypeNumber::PhysicsComponent;
+  static constexpr int32_t kTypeId = kFirstTestType;
   int32_t GetTypeId() const override { return kTypeId; }
   const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
 
@@ -82,11 +82,12 @@ class Probe : public Component {
   }
 };
 
-// A third type with a tiny pool, under type number 3 (declared the way real component
-// classes declare theirs).
+// A third type with a tiny pool, under the next test type number.
 class Tiny : public Component {
  public:
-  TARN_COMPONENT_TYPE(GraphicsComponent);
+  static constexpr int32_t kTypeId = kFirstTestType + 1;
+  int32_t GetTypeId() const override { return kTypeId; }
+  const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
 };
 
 // Stand-ins for the other object's box and circle colliders. The real collider classes

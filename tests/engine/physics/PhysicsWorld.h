@@ -22,10 +22,10 @@
 
 namespace TarnEngine::Testing {
 
-// Registered under the spawn-point number, which no engine system pools.
+// Registered under one of the tests' own type numbers, which no system pools.
 class CollisionProbe : public Component {
  public:
-  static constexpr int32_t kTypeId = TypeNumber::SpawnPoint;
+  static constexpr int32_t kTypeId = kFirstTestType;
   int32_t GetTypeId() const override { return kTypeId; }
   const std::string& GetTypeName() const override { return ComponentTypeName(kTypeId); }
 

@@ -146,6 +146,39 @@ TEST(SceneSystemTest, EachUpdateCarriesOutQueuedRemovals) {
   EXPECT_EQ(f.world->physics.LiveCount(), 0u);
 }
 
+// Reloading hands the same pool slots out again, so a handle kept from the scene before
+// (by a behaviour, across frames) must stop resolving through the checked path rather
+// than reach the object that took its slot.
+TEST(SceneSystemTest, AHandleKeptAcrossASceneReloadNoLongerResolves) {
+  struct Case {
+    const char* what;
+    const char* action;
+    const char* successor;
+  };
+  for (const Case& c : {Case{"same scene again", "LoadLevelMainMenu", "Play"},
+                        Case{"another level", "LoadLevelLevel1", "Player1"}}) {
+    SceneSystemFixture f;
+    f.world->scenes->Update(0.016f);
+    const ObjectHandle kept = currentScene->FindObjectHandle("Play");
+    const ObjectHandle keptTransform = Pooled<GameObject>::Resolve(kept).transform;
+    ASSERT_NE(Pooled<GameObject>::TryResolve(kept), nullptr) << c.what;
+    ASSERT_NE(Pooled<TransformComponent>::TryResolve(keptTransform), nullptr) << c.what;
+
+    ASSERT_TRUE(CallAction(c.action)) << c.what;
+    const ObjectHandle successor = currentScene->FindObjectHandle(c.successor);
+    const ObjectHandle successorTransform = Pooled<GameObject>::Resolve(successor).transform;
+    ASSERT_EQ(successor.index, kept.index) << c.what;
+    ASSERT_EQ(successorTransform.index, keptTransform.index) << c.what;
+
+    EXPECT_EQ(Pooled<GameObject>::TryResolve(kept), nullptr) << c.what;
+    EXPECT_EQ(Pooled<TransformComponent>::TryResolve(keptTransform), nullptr) << c.what;
+    EXPECT_EQ(Pooled<GameObject>::TryResolve(successor), currentScene->FindObject(c.successor)) << c.what;
+    EXPECT_NE(Pooled<TransformComponent>::TryResolve(successorTransform), nullptr) << c.what;
+    // The unchecked path still reaches whatever holds the slot now.
+    EXPECT_EQ(Pooled<GameObject>::Resolve(kept).name, c.successor) << c.what;
+  }
+}
+
 TEST(SceneSystemTest, ShutdownDestroysTheScene) {
   SceneSystemFixture f;
   f.world->scenes->Update(0.016f);

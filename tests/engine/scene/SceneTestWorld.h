@@ -2,6 +2,8 @@
 // A core with the scene and transform systems, plus small stand-in component types for
 // the blocks the scene tests need (a circle collider with the four keys of the text
 // format's worked example, a keyless physics type and a box collider with a tiny pool).
+// They take the real types' numbers because scene text names them by the real names;
+// the systems that own the real types are not in this core.
 #include <cstdlib>
 #include <memory>
 #include <sstream>

@@ -109,7 +109,7 @@ TEST_F(LogicSystemTest, EveryRegisteredTypeGetsAPoolWithItsCapacity) {
 // A behaviour class that registers itself but is missing from the game's update lists
 // would get a pool and never run.
 TEST(GameBehaviourOrderTest, EveryRegisteredGameBehaviourHasItsPlaceInTheUpdateOrder) {
-  for (int32_t type = 0; type < kComponentTypeCount; ++type) {
+  for (int32_t type = 0; type < kFirstTestType; ++type) {
     if (behaviourPoolMakers[static_cast<size_t>(type)] == nullptr) continue;
     EXPECT_EQ(GameBehaviourOrder::UpdateListCount(type), 1) << ComponentTypeName(type);
   }
