@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/graphics/GraphicsSystem.h"
-#include "engine/object/ObjectFactory.h"
 #include "engine/serialization/AssetRegistry.h"
 
 namespace TarnEngine {
