@@ -75,7 +75,7 @@ class ParticleEmitter : public FieldComponent<ParticleEmitter>, public ParticleR
   void Activate() override;
 
   // Kills every particle and sets the defaults again; clipname and ParticleSizeChange
-  // stay, so gameplay can restart an effect without choosing its look again.
+  // stay (Activate resets them with the rest).
   void Reset();
   // Emits Emissionrate particles now, whatever Emitting and the timer say.
   void Burst();

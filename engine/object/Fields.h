@@ -56,6 +56,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/object/Component.h"
 #include "engine/object/Vectors.h"
@@ -80,40 +81,33 @@ enum class ResetScope {
   kSoft,
 };
 
-// The member types that have a text form.
-template <typename M>
-inline constexpr bool kHasTextKind =
-    std::is_same_v<M, float> || std::is_same_v<M, int32_t> || std::is_same_v<M, uint16_t> ||
-    std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, std::u16string> ||
-    std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Vec4>;
-
 namespace detail {
 
+// A member type without a text form: it can only be a Value or a State entry.
+struct NoTextKind {};
+
+// The Serializer's writer and reader of a member type's text form.
 template <typename M>
-void WriteKeyed(Serializer& s, std::string_view key, const M& value) {
-  if constexpr (std::is_same_v<M, float>) WriteFloat(s, key, value);
-  else if constexpr (std::is_same_v<M, int32_t>) WriteInt(s, key, value);
-  else if constexpr (std::is_same_v<M, uint16_t>) WriteU16(s, key, value);
-  else if constexpr (std::is_same_v<M, bool>) WriteBool(s, key, value);
-  else if constexpr (std::is_same_v<M, std::string>) WriteString(s, key, value);
-  else if constexpr (std::is_same_v<M, std::u16string>) WriteWideString(s, key, value);
-  else if constexpr (std::is_same_v<M, Vec2>) WriteVec2(s, key, value);
-  else if constexpr (std::is_same_v<M, Vec3>) WriteVec3(s, key, value);
-  else WriteVec4(s, key, value);
+constexpr auto TextKind() {
+  if constexpr (std::is_same_v<M, float>) return std::pair(&WriteFloat, &ReadFloat);
+  else if constexpr (std::is_same_v<M, int32_t>) return std::pair(&WriteInt, &ReadInt);
+  else if constexpr (std::is_same_v<M, uint16_t>) return std::pair(&WriteU16, &ReadU16);
+  else if constexpr (std::is_same_v<M, bool>) return std::pair(&WriteBool, &ReadBool);
+  else if constexpr (std::is_same_v<M, std::string>) return std::pair(&WriteString, &ReadString);
+  else if constexpr (std::is_same_v<M, std::u16string>) return std::pair(&WriteWideString, &ReadWideString);
+  else if constexpr (std::is_same_v<M, Vec2>) return std::pair(&WriteVec2, &ReadVec2);
+  else if constexpr (std::is_same_v<M, Vec3>) return std::pair(&WriteVec3, &ReadVec3);
+  else if constexpr (std::is_same_v<M, Vec4>) return std::pair(&WriteVec4, &ReadVec4);
+  else return NoTextKind{};
 }
 
+}  // namespace detail
+
+// The member types that have a text form.
 template <typename M>
-void ReadKeyed(Serializer& s, std::string_view key, M& value) {
-  if constexpr (std::is_same_v<M, float>) ReadFloat(s, key, value);
-  else if constexpr (std::is_same_v<M, int32_t>) ReadInt(s, key, value);
-  else if constexpr (std::is_same_v<M, uint16_t>) ReadU16(s, key, value);
-  else if constexpr (std::is_same_v<M, bool>) ReadBool(s, key, value);
-  else if constexpr (std::is_same_v<M, std::string>) ReadString(s, key, value);
-  else if constexpr (std::is_same_v<M, std::u16string>) ReadWideString(s, key, value);
-  else if constexpr (std::is_same_v<M, Vec2>) ReadVec2(s, key, value);
-  else if constexpr (std::is_same_v<M, Vec3>) ReadVec3(s, key, value);
-  else ReadVec4(s, key, value);
-}
+inline constexpr bool kHasTextKind = !std::is_same_v<decltype(detail::TextKind<M>()), detail::NoTextKind>;
+
+namespace detail {
 
 // An explicit reset value lives in a constexpr list: strings are given as views, and a
 // member type that cannot be a constant takes its reset from FieldDefaults only.
@@ -261,12 +255,12 @@ namespace detail {
 template <typename T, typename Owner, typename M>
 void WriteEntry(Serializer& s, const T& object, const MemberField<Owner, M>& field) {
   if constexpr (kHasTextKind<M>) {
-    if (field.marks & FieldMark::kText) WriteKeyed(s, field.key, object.*field.member);
+    if (field.marks & FieldMark::kText) TextKind<M>().first(s, field.key, object.*field.member);
   }
 }
 template <typename T, typename V>
 void WriteEntry(Serializer& s, const T&, const SharedField<V>& field) {
-  WriteKeyed(s, field.key, *field.variable);
+  TextKind<V>().first(s, field.key, *field.variable);
 }
 template <typename T>
 void WriteEntry(Serializer& s, const T& object, const CustomField<T>& field) {
@@ -276,12 +270,12 @@ void WriteEntry(Serializer& s, const T& object, const CustomField<T>& field) {
 template <typename T, typename Owner, typename M>
 void ReadEntry(Serializer& s, T& object, const MemberField<Owner, M>& field) {
   if constexpr (kHasTextKind<M>) {
-    if (field.marks & FieldMark::kText) ReadKeyed(s, field.key, object.*field.member);
+    if (field.marks & FieldMark::kText) TextKind<M>().second(s, field.key, object.*field.member);
   }
 }
 template <typename T, typename V>
 void ReadEntry(Serializer& s, T&, const SharedField<V>& field) {
-  ReadKeyed(s, field.key, *field.variable);
+  TextKind<V>().second(s, field.key, *field.variable);
 }
 template <typename T>
 void ReadEntry(Serializer& s, T& object, const CustomField<T>& field) {
