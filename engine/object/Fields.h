@@ -7,9 +7,10 @@
 //
 // A component class lists its fields once, in the order its keys appear in the scene
 // text, and that one list writes them, reads them, resets them when a pool slot is
-// handed out again and copies them for CopyFrom:
+// handed out again and copies them for CopyFrom. Lamp stands for a type named in
+// TypeNumber; a behaviour derives from FieldComponent<Lamp, LogicComponent>:
 //
-//   class Lamp : public FieldComponent<Lamp> {    // a behaviour: FieldComponent<Lamp, LogicComponent>
+//   class Lamp : public FieldComponent<Lamp> {
 //    public:
 //     TARN_COMPONENT_TYPE(Lamp)
 //
@@ -34,12 +35,12 @@
 //
 // What each entry takes part in:
 //
-//   entry                      Write/Read  CopyFrom  reset on Activate
-//   Key("K", &T::m)            yes         yes       yes
-//   Value(&T::m)               -           yes       yes
-//   State(&T::m)               -           -         yes
-//   Shared("K", &variable)     yes         -         -     (a process-wide setting)
-//   Custom<T>("K", write, read) yes        -         -     (a key with its own rule)
+//   entry                       Write/Read  CopyFrom  reset on Activate
+//   Key("K", &T::m)             yes         yes       yes
+//   Value(&T::m)                -           yes       yes
+//   State(&T::m)                -           -         yes
+//   Shared("K", &variable)      yes         -         -    (a process-wide setting)
+//   Custom<T>("K", write, read) yes         -         -    (a key with its own rule)
 //
 // .NotCopied(), .NotReset() and .KeptBySoftReset() take one operation away from a member
 // entry. A reset sets the value a default-constructed T holds (FieldDefaults<T>), or the
