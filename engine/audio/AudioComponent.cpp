@@ -5,41 +5,12 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/serialization/AssetRegistry.h"
-#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
-void AudioComponent::Write(Serializer& serializer) {
-  Component::Write(serializer);
-  WriteBool(serializer, "IsMuted", IsMuted);
-  WriteBool(serializer, "IsPlaying", IsPlaying);
-  WriteBool(serializer, "IsLooping", IsLooping);
-  WriteString(serializer, "AudioName", AudioName);
-  WriteFloat(serializer, "AudioVolume", AudioVolume);
-  WriteBool(serializer, "IsBGM", IsBGM);
-}
-
-void AudioComponent::Read(Serializer& serializer) {
-  Component::Read(serializer);
-  ReadBool(serializer, "IsMuted", IsMuted);
-  ReadBool(serializer, "IsPlaying", IsPlaying);
-  ReadBool(serializer, "IsLooping", IsLooping);
-  ReadString(serializer, "AudioName", AudioName);
-  ReadFloat(serializer, "AudioVolume", AudioVolume);
-  ReadBool(serializer, "IsBGM", IsBGM);
-}
-
 void AudioComponent::Activate() {
-  Component::Activate();
+  FieldComponent::Activate();
   name = "Audio";
-  channel = {};
-  // A reused slot must not play its previous occupant's sound.
-  AudioName.clear();
-  audioIndex = 0;
-  IsPlaying = false;
-  AudioVolume = 1.0f;
-  IsMuted = false;
-  IsBGM = false;
 }
 
 void AudioComponent::Deactivate() {
@@ -50,16 +21,6 @@ void AudioComponent::Deactivate() {
   sound.SetVolume(channel, 0.0f);
   sound.SetPaused(channel, true);
   Component::Deactivate();
-}
-
-void AudioComponent::CopyFrom(const Component& other) {
-  if (other.GetTypeId() != kTypeId) return;
-  const auto& source = static_cast<const AudioComponent&>(other);
-  IsMuted = source.IsMuted;
-  IsPlaying = source.IsPlaying;
-  AudioName = source.AudioName;
-  AudioVolume = source.AudioVolume;
-  audioIndex = source.audioIndex;
 }
 
 void AudioComponent::Play(float volume) {

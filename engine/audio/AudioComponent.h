@@ -3,27 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "platform/Sound.h"
 
 namespace TarnEngine {
 
 // A game object's voice: the sound it plays by name, its own volume and the play
 // request the audio system turns into a playing channel on its next update.
-class AudioComponent final : public Component {
+class AudioComponent final : public FieldComponent<AudioComponent> {
  public:
   TARN_COMPONENT_TYPE(AudioComponent)
 
   // Volumes at or below this (the float epsilon) count as muted.
   static constexpr float kMuteThreshold = 1.1920929e-7f;
 
-  // "IsMuted", "IsPlaying", "IsLooping", "AudioName", "AudioVolume", "IsBGM".
-  void Write(Serializer& serializer) override;
-  void Read(Serializer& serializer) override;
+  // Named "Audio", no channel, every field at its default.
   void Activate() override;
   // Silences and pauses the channel before the slot is freed.
   void Deactivate() override;
-  void CopyFrom(const Component& other) override;
 
   // A one-shot at `volume`: it starts on the next audio update.
   void Play(float volume);
@@ -48,6 +45,15 @@ class AudioComponent final : public Component {
   int32_t audioIndex = 0;
   // Every sound name, filled in by the audio system for its pool slots.
   std::vector<std::string> audioNames;
+
+  // CopyFrom leaves IsLooping and IsBGM as they are.
+  static constexpr auto Fields() {
+    using T = AudioComponent;
+    return FieldList(Key("IsMuted", &T::IsMuted), Key("IsPlaying", &T::IsPlaying),
+                     Key("IsLooping", &T::IsLooping).NotCopied(), Key("AudioName", &T::AudioName),
+                     Key("AudioVolume", &T::AudioVolume), Key("IsBGM", &T::IsBGM).NotCopied(),
+                     Value(&T::audioIndex), State(&T::channel));
+  }
 };
 
 }  // namespace TarnEngine

@@ -8,7 +8,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/scene/TransformComponent.h"
-#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
@@ -22,51 +21,6 @@ constexpr float kShakeReach = 0.1f;
 // The outline: eight copies around the text, in this order.
 constexpr Vec2 kOutlineOffsets[8] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
 }  // namespace
-
-ObjectHandle FontComponent::GetHandle() const { return Pooled<FontComponent>::HandleOf(*this); }
-
-void FontComponent::Write(Serializer& s) {
-  Component::Write(s);
-  WriteWideString(s, "Text", Text);
-  WriteVec4(s, "Color", Color);
-  WriteVec2(s, "Position", Position);
-  WriteVec2(s, "Scale", Scale);
-  WriteBool(s, "IsVisible", IsVisible);
-  WriteInt(s, "Alignment", Alignment);
-}
-
-void FontComponent::Read(Serializer& s) {
-  Component::Read(s);
-  ReadWideString(s, "Text", Text);
-  ReadVec4(s, "Color", Color);
-  ReadVec2(s, "Position", Position);
-  ReadVec2(s, "Scale", Scale);
-  ReadBool(s, "IsVisible", IsVisible);
-  // Older scenes end the text here: the keyed read gives 0 (left-aligned) and leaves
-  // the word for whatever follows.
-  ReadInt(s, "Alignment", Alignment);
-}
-
-void FontComponent::Activate() {
-  Component::Activate();
-  Text.clear();
-  Color = {1.0f, 1.0f, 1.0f, 1.0f};
-  Position = {};
-  Scale = {1.0f, 1.0f};
-  IsVisible = true;
-  Alignment = kLeft;
-  shakeBase = {};
-  shakeTimer = -1.0f;
-  shakeMagnitude = 0.0f;
-  savedScale = {};
-}
-
-void FontComponent::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const FontComponent&>(other);
-  Text = o.Text;
-  Position = o.Position;
-  IsVisible = o.IsVisible;
-}
 
 void FontComponent::SetText(std::string_view text) {
   Text.resize(text.size());

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/Vectors.h"
 
 namespace TarnEngine {
@@ -16,7 +16,7 @@ class TextRenderer;
 // bottom-right) that scales with the window. Every frame it also places its owner at
 // the world point under the text, so sprites and emitters on the same object show
 // where the text is. Behaviours can give it a short shake (jitter and a temporary scale).
-class FontComponent : public Component {
+class FontComponent : public FieldComponent<FontComponent> {
  public:
   TARN_COMPONENT_TYPE(FontComponent)
 
@@ -26,14 +26,8 @@ class FontComponent : public Component {
 
   FontComponent() = default;
 
-  void Write(Serializer& serializer) override;
-  void Read(Serializer& serializer) override;
   // Places the owner through the active camera, then runs the shake.
   void Update(float dt) override;
-  void Activate() override;
-  // Copies Text, Position and IsVisible only.
-  void CopyFrom(const Component& other) override;
-  ObjectHandle GetHandle() const override;
 
   // Each byte becomes one character (Latin-1).
   void SetText(std::string_view text);
@@ -58,6 +52,17 @@ class FontComponent : public Component {
   float shakeTimer = -1.0f;
   float shakeMagnitude = 0.0f;
   Vec2 savedScale{0.0f, 0.0f};
+
+  // CopyFrom takes Text, Position and IsVisible only.
+  static constexpr auto Fields() {
+    using T = FontComponent;
+    return FieldList(Key("Text", &T::Text), Key("Color", &T::Color).NotCopied(), Key("Position", &T::Position),
+                     Key("Scale", &T::Scale).NotCopied(), Key("IsVisible", &T::IsVisible),
+                     // Older scenes end the text before this key: the keyed read gives 0
+                     // (left-aligned) and leaves the word for whatever follows.
+                     Key("Alignment", &T::Alignment).NotCopied(), State(&T::shakeBase), State(&T::shakeTimer),
+                     State(&T::shakeMagnitude), State(&T::savedScale));
+  }
 };
 
 }  // namespace TarnEngine

@@ -5,36 +5,12 @@
 #include <utility>
 
 #include "engine/graphics/GraphicsSystem.h"
-#include "engine/object/ObjectFactory.h"
 #include "engine/serialization/AssetRegistry.h"
-#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
-ObjectHandle GraphicsComponent::GetHandle() const { return Pooled<GraphicsComponent>::HandleOf(*this); }
-
-void GraphicsComponent::Write(Serializer& serializer) {
-  Component::Write(serializer);
-  WriteBool(serializer, "IsVisible", IsVisible);
-  WriteString(serializer, "Texture", TextureName);
-  WriteBool(serializer, "BoxCollider", BoxCollider);
-  WriteBool(serializer, "CircleCollider", CircleCollider);
-  WriteString(serializer, "ClipName", ClipName);
-  WriteFloat(serializer, "AnimateSpeed", AnimateSpeed);
-  WriteBool(serializer, "IsPlaying", IsPlaying);
-  WriteFloat(serializer, "Alpha", Alpha);
-}
-
 void GraphicsComponent::Read(Serializer& serializer) {
-  Component::Read(serializer);
-  ReadBool(serializer, "IsVisible", IsVisible);
-  ReadString(serializer, "Texture", TextureName);
-  ReadBool(serializer, "BoxCollider", BoxCollider);
-  ReadBool(serializer, "CircleCollider", CircleCollider);
-  ReadString(serializer, "ClipName", ClipName);
-  ReadFloat(serializer, "AnimateSpeed", AnimateSpeed);
-  ReadBool(serializer, "IsPlaying", IsPlaying);
-  ReadFloat(serializer, "Alpha", Alpha);
+  FieldComponent::Read(serializer);
   RefreshIndices();
 }
 
@@ -43,38 +19,12 @@ void GraphicsComponent::Update(float dt) {
 }
 
 void GraphicsComponent::Activate() {
-  Component::Activate();
+  FieldComponent::Activate();
   name = "Graphics";
-  TextureName = "Default";
-  BoxCollider = false;
-  CircleCollider = false;
-  ClipName = "walk";
-  CurrentFrame = 0.0f;
-  AnimateSpeed = 0.0f;
-  IsPlaying = false;
-  IsVisible = true;
-  material = SpriteMaterial{};
-  Alpha = 1.0f;
-  Loop = true;
   RefreshIndices();
 }
 
 void GraphicsComponent::Shutdown() { onFinished = nullptr; }
-
-void GraphicsComponent::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const GraphicsComponent&>(other);
-  IsVisible = o.IsVisible;
-  TextureName = o.TextureName;
-  BoxCollider = o.BoxCollider;
-  CircleCollider = o.CircleCollider;
-  ClipName = o.ClipName;
-  CurrentFrame = o.CurrentFrame;
-  AnimateSpeed = o.AnimateSpeed;
-  IsPlaying = o.IsPlaying;
-  Alpha = o.Alpha;
-  textureIndex = o.textureIndex;
-  clipIndex = o.clipIndex;
-}
 
 void GraphicsComponent::Play(std::function<void()> finished, bool loop) {
   IsPlaying = true;

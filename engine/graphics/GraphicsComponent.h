@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/Vectors.h"
 
 namespace TarnEngine {
@@ -23,7 +23,7 @@ struct SpriteMaterial {
 
 // A textured quad on a game object: which texture and clip, how fast the clip plays,
 // whether it is shown and how opaque it is.
-class GraphicsComponent : public Component {
+class GraphicsComponent : public FieldComponent<GraphicsComponent> {
  public:
   TARN_COMPONENT_TYPE(GraphicsComponent)
 
@@ -32,15 +32,12 @@ class GraphicsComponent : public Component {
 
   GraphicsComponent() = default;
 
-  void Write(Serializer& serializer) override;
   // The keys, then the inspector positions of the texture and clip names.
   void Read(Serializer& serializer) override;
   // Advances the play position while playing; the clip's end is handled when drawn.
   void Update(float dt) override;
   void Activate() override;
   void Shutdown() override;
-  void CopyFrom(const Component& other) override;
-  ObjectHandle GetHandle() const override;
 
   // Starts playing from the current position.
   void Play(std::function<void()> finished = {}, bool loop = true);
@@ -62,11 +59,23 @@ class GraphicsComponent : public Component {
   bool IsVisible = true;
   SpriteMaterial material;
   float Alpha = 1.0f;
+  // Once set by PlayOnce it stays for the slot's life; Activate leaves it.
   bool StopAtEnd = false;
   std::function<void()> onFinished;
   bool Loop = true;
   int32_t textureIndex = 0;
   int32_t clipIndex = 0;
+
+  static constexpr auto Fields() {
+    using T = GraphicsComponent;
+    return FieldList(Key("IsVisible", &T::IsVisible), Key("Texture", &T::TextureName),
+                     Key("BoxCollider", &T::BoxCollider), Key("CircleCollider", &T::CircleCollider),
+                     Key("ClipName", &T::ClipName), Key("AnimateSpeed", &T::AnimateSpeed),
+                     Key("IsPlaying", &T::IsPlaying), Key("Alpha", &T::Alpha), Value(&T::CurrentFrame),
+                     Value(&T::textureIndex), Value(&T::clipIndex), State(&T::material), State(&T::Loop),
+                     // A reused slot must never call back into its previous occupant.
+                     State(&T::onFinished));
+  }
 
  private:
   void RefreshIndices();

@@ -7,8 +7,6 @@ namespace TarnEngine {
 class LineRender : public Component {
  public:
   TARN_COMPONENT_TYPE(LineRender)
-
-  ObjectHandle GetHandle() const override;
 };
 
 }  // namespace TarnEngine

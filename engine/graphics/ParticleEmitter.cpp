@@ -48,70 +48,10 @@ const std::array<const char*, 16> ParticleEmitter::kClipNames = {
     "default", "Bubble",  "Disc",      "Square", "Star",  "Circle", "Ring",    "Sphere",
     "Flare",   "Spark",   "Explosion", "Cloud",  "Smoke", "Snow",   "Basket1", "Basket2"};
 
-ObjectHandle ParticleEmitter::GetHandle() const { return Pooled<ParticleEmitter>::HandleOf(*this); }
-
 // [SECTION] Keys
 
-void ParticleEmitter::Write(Serializer& s) {
-  Component::Write(s);
-  WriteBool(s, "Emitting", Emitting);
-  WriteBool(s, "Parenting", Parenting);
-  WriteVec3(s, "Position", Position);
-  WriteVec3(s, "Velocity", Velocity);
-  WriteInt(s, "Emissionrate", Emissionrate);
-  WriteFloat(s, "Emissionperiod", Emissionperiod);
-  WriteBool(s, "Animating", Animating);
-  WriteBool(s, "UseTransform", UseTransform);
-  WriteString(s, "clipname", clipname);
-  WriteFloat(s, "ParticleSizeChange", ParticleSizeChange);
-  WriteVec3(s, "MinparticleAcceleration", MinparticleAcceleration);
-  WriteVec3(s, "MaxparticleAcceleration", MaxparticleAcceleration);
-  WriteFloat(s, "MinparticleAnimatespeed", MinparticleAnimatespeed);
-  WriteFloat(s, "MaxparticleAnimatespeed", MaxparticleAnimatespeed);
-  WriteVec4(s, "MinminparticleColor", MinminparticleColor);
-  WriteVec4(s, "MaxminparticleColor", MaxminparticleColor);
-  WriteVec4(s, "MinmaxparticleColor", MinmaxparticleColor);
-  WriteVec4(s, "MaxmaxparticleColor", MaxmaxparticleColor);
-  WriteFloat(s, "Minparticlelife", Minparticlelife);
-  WriteFloat(s, "Maxparticlelife", Maxparticlelife);
-  WriteFloat(s, "Minparticlesize", Minparticlesize);
-  WriteFloat(s, "Maxparticlesize", Maxparticlesize);
-  WriteVec3(s, "MinparticleVelocity", MinparticleVelocity);
-  WriteVec3(s, "MaxparticleVelocity", MaxparticleVelocity);
-  WriteFloat(s, "MinDegreeChange", MinDegreeChange);
-  WriteFloat(s, "MaxDegreeChange", MaxDegreeChange);
-}
-
 void ParticleEmitter::Read(Serializer& s) {
-  Component::Read(s);
-  ReadBool(s, "Emitting", Emitting);
-  ReadBool(s, "Parenting", Parenting);
-  ReadVec3(s, "Position", Position);
-  ReadVec3(s, "Velocity", Velocity);
-  // Older scenes lack this key: the keyed read then yields 0 and leaves the word for
-  // "Emissionperiod".
-  ReadInt(s, "Emissionrate", Emissionrate);
-  ReadFloat(s, "Emissionperiod", Emissionperiod);
-  ReadBool(s, "Animating", Animating);
-  ReadBool(s, "UseTransform", UseTransform);
-  ReadString(s, "clipname", clipname);
-  ReadFloat(s, "ParticleSizeChange", ParticleSizeChange);
-  ReadVec3(s, "MinparticleAcceleration", MinparticleAcceleration);
-  ReadVec3(s, "MaxparticleAcceleration", MaxparticleAcceleration);
-  ReadFloat(s, "MinparticleAnimatespeed", MinparticleAnimatespeed);
-  ReadFloat(s, "MaxparticleAnimatespeed", MaxparticleAnimatespeed);
-  ReadVec4(s, "MinminparticleColor", MinminparticleColor);
-  ReadVec4(s, "MaxminparticleColor", MaxminparticleColor);
-  ReadVec4(s, "MinmaxparticleColor", MinmaxparticleColor);
-  ReadVec4(s, "MaxmaxparticleColor", MaxmaxparticleColor);
-  ReadFloat(s, "Minparticlelife", Minparticlelife);
-  ReadFloat(s, "Maxparticlelife", Maxparticlelife);
-  ReadFloat(s, "Minparticlesize", Minparticlesize);
-  ReadFloat(s, "Maxparticlesize", Maxparticlesize);
-  ReadVec3(s, "MinparticleVelocity", MinparticleVelocity);
-  ReadVec3(s, "MaxparticleVelocity", MaxparticleVelocity);
-  ReadFloat(s, "MinDegreeChange", MinDegreeChange);
-  ReadFloat(s, "MaxDegreeChange", MaxDegreeChange);
+  FieldComponent::Read(s);
   RefreshClipIndex();
 }
 
@@ -122,35 +62,14 @@ void ParticleEmitter::SetOwner(GameObject& newOwner) {
   Reset();
 }
 
-void ParticleEmitter::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const ParticleEmitter&>(other);
-  Position = o.Position;
-  Velocity = o.Velocity;
-  Emissionrate = o.Emissionrate;
-  Emissionperiod = o.Emissionperiod;
-  Animating = o.Animating;
-  UseTransform = o.UseTransform;
-  Emitting = o.Emitting;
-  static_cast<ParticleRanges&>(*this) = static_cast<const ParticleRanges&>(o);
-  ParticleSizeChange = o.ParticleSizeChange;
+void ParticleEmitter::Activate() {
+  FieldComponent::Activate();
+  RefreshClipIndex();
 }
 
 void ParticleEmitter::Reset() {
   store_.Reset();
-  Position = {};
-  Velocity = {};
-  Emissionrate = 1;
-  NumberOfPartices = 0;
-  Animating = false;
-  UseTransform = true;
-  Emitting = false;
-  static_cast<ParticleRanges&>(*this) = ParticleRanges{};
-  emittedInBurst = 0;
-  Emissionperiod = 0.01f;
-  emissionTimer = 0.0f;
-  spawnMode = kStandardSpawn;
-  Parenting = false;
-  startFrame = 0;
+  ResetFields(*this, ResetScope::kSoft);
   RefreshClipIndex();
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/graphics/Matrix.h"
 #include "engine/graphics/ParticleStore.h"
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/Vectors.h"
 #include "engine/serialization/AssetRegistry.h"
 
@@ -52,7 +52,7 @@ struct ParticleRanges {
 // Spawns short-lived coloured, textured squares: periodically while Emitting, or all at
 // once with Burst. The graphics system's particle batch updates every active emitter
 // once per frame and writes its live particles into the one particle vertex array.
-class ParticleEmitter : public Component, public ParticleRanges {
+class ParticleEmitter : public FieldComponent<ParticleEmitter>, public ParticleRanges {
  public:
   TARN_COMPONENT_TYPE(ParticleEmitter)
 
@@ -64,16 +64,18 @@ class ParticleEmitter : public Component, public ParticleRanges {
   ParticleEmitter(const ParticleEmitter&) = delete;
   ParticleEmitter& operator=(const ParticleEmitter&) = delete;
 
-  void Write(Serializer& serializer) override;
+  // The keys, then the inspector position of the clip name.
   void Read(Serializer& serializer) override;
   // Moves with the owner (or its own velocity), updates the particles, emits when the
   // period has passed. Called by the particle batch, not by a system of its own.
   void Update(float dt) override;
+  // Stores the owner, then Reset.
   void SetOwner(GameObject& newOwner) override;
-  void CopyFrom(const Component& other) override;
-  ObjectHandle GetHandle() const override;
+  // Every field at its default, the clip and size change included.
+  void Activate() override;
 
-  // Kills every particle and sets the defaults again; clipname and ParticleSizeChange stay.
+  // Kills every particle and sets the defaults again; clipname and ParticleSizeChange
+  // stay (Activate resets them with the rest).
   void Reset();
   // Emits Emissionrate particles now, whatever Emitting and the timer say.
   void Burst();
@@ -108,6 +110,34 @@ class ParticleEmitter : public Component, public ParticleRanges {
   int32_t startFrame = 0;
   // Position of clipname in kClipNames (-1 when it is not one of them), for the inspector.
   int32_t clipIndex = 0;
+
+  // CopyFrom takes neither clipname nor Parenting.
+  static constexpr auto Fields() {
+    using T = ParticleEmitter;
+    return FieldList(
+        Key("Emitting", &T::Emitting), Key("Parenting", &T::Parenting).NotCopied(), Key("Position", &T::Position),
+        Key("Velocity", &T::Velocity),
+        // Older scenes lack this key: the keyed read then yields 0 and leaves the word for
+        // "Emissionperiod".
+        Key("Emissionrate", &T::Emissionrate), Key("Emissionperiod", &T::Emissionperiod).ResetTo(0.01f),
+        Key("Animating", &T::Animating), Key("UseTransform", &T::UseTransform),
+        Key("clipname", &T::clipname).NotCopied().KeptBySoftReset(),
+        Key("ParticleSizeChange", &T::ParticleSizeChange).KeptBySoftReset(),
+        Key("MinparticleAcceleration", &T::MinparticleAcceleration),
+        Key("MaxparticleAcceleration", &T::MaxparticleAcceleration),
+        Key("MinparticleAnimatespeed", &T::MinparticleAnimatespeed),
+        Key("MaxparticleAnimatespeed", &T::MaxparticleAnimatespeed),
+        Key("MinminparticleColor", &T::MinminparticleColor), Key("MaxminparticleColor", &T::MaxminparticleColor),
+        Key("MinmaxparticleColor", &T::MinmaxparticleColor), Key("MaxmaxparticleColor", &T::MaxmaxparticleColor),
+        Key("Minparticlelife", &T::Minparticlelife), Key("Maxparticlelife", &T::Maxparticlelife),
+        Key("Minparticlesize", &T::Minparticlesize), Key("Maxparticlesize", &T::Maxparticlesize),
+        Key("MinparticleVelocity", &T::MinparticleVelocity), Key("MaxparticleVelocity", &T::MaxparticleVelocity),
+        Key("MinDegreeChange", &T::MinDegreeChange), Key("MaxDegreeChange", &T::MaxDegreeChange),
+        State(&T::NumberOfPartices), State(&T::emittedInBurst), State(&T::emissionTimer), State(&T::spawnMode),
+        State(&T::startFrame),
+        // The frame time of the previous occupant would turn the first burst's particles.
+        State(&T::lastDt).KeptBySoftReset());
+  }
 
  private:
   void Emit();

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/graphics/GraphicsRandom.h"
-#include "engine/object/ObjectFactory.h"
-#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
@@ -26,49 +24,13 @@ Vec3 Turn(Vec3 v, Vec3 axis, float degrees) { return TransformNormal(v, Rotation
 
 TarnCamera::TarnCamera() = default;
 
-void TarnCamera::Write(Serializer& serializer) {
-  Component::Write(serializer);
-  WriteVec3(serializer, "Position", Position);
-  WriteFloat(serializer, "Radius", Radius);
-  WriteVec3(serializer, "UpVector", UpVector);
-  WriteVec3(serializer, "ViewDirection", ViewDirection);
-  WriteVec3(serializer, "RightVector", RightVector);
-  WriteBool(serializer, "IsSpherical", IsSpherical);
-  WriteFloat(serializer, "Movespeed", Movespeed);
-  WriteFloat(serializer, "Rotatespeed", Rotatespeed);
-  WriteVec3(serializer, "Focuspoint", Focuspoint);
-  WriteFloat(serializer, "RTangentTheta", RTangentTheta);
-}
-
 void TarnCamera::Read(Serializer& serializer) {
-  Component::Read(serializer);
-  ReadVec3(serializer, "Position", Position);
-  ReadFloat(serializer, "Radius", Radius);
-  ReadVec3(serializer, "UpVector", UpVector);
-  ReadVec3(serializer, "ViewDirection", ViewDirection);
-  ReadVec3(serializer, "RightVector", RightVector);
-  ReadBool(serializer, "IsSpherical", IsSpherical);
-  ReadFloat(serializer, "Movespeed", Movespeed);
-  ReadFloat(serializer, "Rotatespeed", Rotatespeed);
-  ReadVec3(serializer, "Focuspoint", Focuspoint);
-  ReadFloat(serializer, "RTangentTheta", RTangentTheta);
+  FieldComponent::Read(serializer);
   dirty = true;
 }
 
-ObjectHandle TarnCamera::GetHandle() const { return Pooled<TarnCamera>::HandleOf(*this); }
-
 void TarnCamera::CopyFrom(const Component& other) {
-  const auto& o = static_cast<const TarnCamera&>(other);
-  Position = o.Position;
-  Radius = o.Radius;
-  UpVector = o.UpVector;
-  ViewDirection = o.ViewDirection;
-  RightVector = o.RightVector;
-  IsSpherical = o.IsSpherical;
-  Movespeed = o.Movespeed;
-  Rotatespeed = o.Rotatespeed;
-  Focuspoint = o.Focuspoint;
-  RTangentTheta = o.RTangentTheta;
+  FieldComponent::CopyFrom(other);
   dirty = true;
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/graphics/Matrix.h"
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/Vectors.h"
 
 namespace TarnEngine {
@@ -20,7 +20,7 @@ struct CameraDebugInput {
 
 // An eye with an orthonormal frame, the screen-shake state and the debug controls.
 // The graphics system owns one as its built-in camera and pools the scene cameras.
-class TarnCamera : public Component {
+class TarnCamera : public FieldComponent<TarnCamera> {
  public:
   TARN_COMPONENT_TYPE(TarnCamera)
 
@@ -31,12 +31,12 @@ class TarnCamera : public Component {
 
   TarnCamera();
 
-  void Write(Serializer& serializer) override;
+  // The keys; the view is then rebuilt.
   void Read(Serializer& serializer) override;
   // Screen shake, then the debug controls (when enabled) from the live input.
   void Update(float dt) override;
+  // The serialized settings; the view is then rebuilt.
   void CopyFrom(const Component& other) override;
-  ObjectHandle GetHandle() const override;
 
   // Starts or extends a shake: the first start saves Position as the place to return to.
   void StartShake(float duration, float strength);
@@ -70,6 +70,19 @@ class TarnCamera : public Component {
   float shakeTimer = -1.0f;
   float shakeMagnitude = 0.0f;
   Vec3 shakeBase{0.0f, 0.0f, 0.0f};
+
+  // A reused slot also drops its previous occupant's shake and debug state: a shake left
+  // running would pull the new camera back to the old one's position.
+  static constexpr auto Fields() {
+    using T = TarnCamera;
+    return FieldList(Key("Position", &T::Position), Key("Radius", &T::Radius), Key("UpVector", &T::UpVector),
+                     Key("ViewDirection", &T::ViewDirection), Key("RightVector", &T::RightVector),
+                     Key("IsSpherical", &T::IsSpherical), Key("Movespeed", &T::Movespeed),
+                     Key("Rotatespeed", &T::Rotatespeed), Key("Focuspoint", &T::Focuspoint),
+                     Key("RTangentTheta", &T::RTangentTheta), State(&T::debugControls), State(&T::dirty),
+                     State(&T::mouseLook), State(&T::pitch), State(&T::shakeTimer), State(&T::shakeMagnitude),
+                     State(&T::shakeBase), State(&T::samples_));
+  }
 
  private:
   void ResetView();

@@ -18,6 +18,9 @@ class ColliderComponent;
 // TARN_COMPONENT_TYPE(TypeName) does it from the type lists, where TypeName is the
 // class's entry in TypeNumber (e.g. `TARN_COMPONENT_TYPE(BoxCollider);`). A game class
 // includes game/GameTypes.h for its entry.
+//
+// A class with fields of its own derives from FieldComponent<T> (engine/object/Fields.h),
+// which writes, reads, resets and copies them from the one list the class declares.
 class Component : public Object {
  public:
   // Slots 0-1: the component header / the type's keys.
@@ -28,9 +31,11 @@ class Component : public Object {
 
   // Slots 8-18.
   virtual void SetOwner(GameObject& newOwner);
-  // Copies the type's settings from another component of the same type.
+  // Copies the type's settings from another component of the same type number; nothing
+  // by default.
   virtual void CopyFrom(const Component& other);
-  // This component's handle from its type's factory; null for objects outside a pool.
+  // This component's handle from its type's factory (through the type's handle finder,
+  // so no class names its own factory); null for objects outside a pool.
   virtual ObjectHandle GetHandle() const;
   virtual const std::string& GetTypeName() const = 0;
   virtual int32_t GetTypeId() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include <bitset>
 
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/PoolCapacities.h"
 #include "engine/object/Vectors.h"
 
@@ -26,9 +26,6 @@ struct ContactSets {
 // and reports about. A collider without a body (or with a kinematic one) is immovable.
 class ColliderComponent : public Component {
  public:
-  void Write(Serializer& serializer) override;
-  void Read(Serializer& serializer) override;
-  void CopyFrom(const Component& other) override;
   // The collision system's per-frame preparation: switch buffers, clear the new current
   // sets, cache the position and decide whether the collider can move this frame.
   void Update(float dt) override;
@@ -60,21 +57,24 @@ class ColliderComponent : public Component {
   ContactSets CollisionContacts[2];
   ContactSets TriggerContacts[2];
 
+  // The keys of every collider, before its shape's own.
+  static constexpr auto SharedFields() {
+    using T = ColliderComponent;
+    return FieldList(Key("IsTrigger", &T::IsTrigger), Key("Restitution", &T::Restitution),
+                     Key("Friction", &T::Friction));
+  }
+
  protected:
-  // Writes or reads the shape's own key after the shared ones.
-  virtual void WriteShape(Serializer& serializer) = 0;
-  virtual void ReadShape(Serializer& serializer) = 0;
   virtual Vec2 WorldExtents() const = 0;
 
  private:
   Vec2 cachedExtents_;
 };
 
-class BoxCollider : public ColliderComponent {
+class BoxCollider : public FieldComponent<BoxCollider, ColliderComponent> {
  public:
   TARN_COMPONENT_TYPE(BoxCollider)
   void Activate() override;
-  void CopyFrom(const Component& other) override;
 
   // World half extents and corners from the owner's transform; boxes never rotate.
   Vec2 HalfExtents() const;
@@ -83,26 +83,25 @@ class BoxCollider : public ColliderComponent {
 
   Vec2 HalfSize{0.5f, 0.5f};
 
+  static constexpr auto Fields() { return FieldList(SharedFields(), Key("HalfSize", &BoxCollider::HalfSize)); }
+
  protected:
-  void WriteShape(Serializer& serializer) override;
-  void ReadShape(Serializer& serializer) override;
   Vec2 WorldExtents() const override { return HalfExtents(); }
 };
 
-class CircleCollider : public ColliderComponent {
+class CircleCollider : public FieldComponent<CircleCollider, ColliderComponent> {
  public:
   TARN_COMPONENT_TYPE(CircleCollider)
   void Activate() override;
-  void CopyFrom(const Component& other) override;
 
   // Radius × the larger half scale: the default radius 1 at scale 1 gives 0.5.
   float EffectiveRadius() const;
 
   float Radius = 1.0f;
 
+  static constexpr auto Fields() { return FieldList(SharedFields(), Key("Radius", &CircleCollider::Radius)); }
+
  protected:
-  void WriteShape(Serializer& serializer) override;
-  void ReadShape(Serializer& serializer) override;
   Vec2 WorldExtents() const override { return Vec2{EffectiveRadius(), 0.0f}; }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/Vectors.h"
 
 namespace TarnEngine {
@@ -16,16 +16,13 @@ extern PhysicsSettings physicsSettings;
 // A moving body: explicit Euler over a fixed step from its own acceleration, gravity and
 // wind, a one-step force and linear drag. The transform is the position's home; the
 // physics system copies it in and out around each step.
-class PhysicsComponent : public Component {
+class PhysicsComponent : public FieldComponent<PhysicsComponent> {
  public:
   TARN_COMPONENT_TYPE(PhysicsComponent)
 
   static constexpr float kDefaultTimeStep = 1.0f / 60.0f;
   static constexpr float kDefaultDrag = 0.99f;
 
-  void Write(Serializer& serializer) override;
-  void Read(Serializer& serializer) override;
-  void CopyFrom(const Component& other) override;
   // One integration step of TimeStep seconds; dt is not used.
   void Update(float dt) override;
   // Resets the settings and tells the object's colliders about the body.
@@ -48,6 +45,17 @@ class PhysicsComponent : public Component {
   float TimeStep = kDefaultTimeStep;
   bool IsKinematic = false;
   bool IsGravity = false;
+
+  static constexpr auto Fields() {
+    using T = PhysicsComponent;
+    return FieldList(Key("Acceleration", &T::Acceleration), Key("Velocity", &T::Velocity), Key("Mass", &T::Mass),
+                     Key("InverseMass", &T::InverseMass), Key("Drag", &T::Drag), Key("IsKinematic", &T::IsKinematic),
+                     Key("IsGravity", &T::IsGravity),
+                     // Every block carries the shared settings: the last block read decides
+                     // them, and a block without these lines reads them as 0.
+                     Shared("Gravity", &physicsSettings.Gravity), Shared("Wind", &physicsSettings.Wind),
+                     State(&T::Force), State(&T::TimeStep));
+  }
 };
 
 }  // namespace TarnEngine

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Core.h"
+#include "game/GameSystems.h"
 #include "game/GameTypes.h"
 #include "tests/fuzz/SceneFuzzEntry.h"
 
@@ -13,13 +14,8 @@ namespace {
 
 struct World {
   World() {
-    // The core prepares the per-user folder; keep it out of the real one.
-<<<<<<< HEAD
-=======
-    setenv("XDG_DOCUMENTS_DIR", "/tmp", 1);
     TarnEngine::RegisterGameTypes();
->>>>>>> wip-registry
-    core = std::make_unique<TarnEngine::Core>();
+    core = std::make_unique<TarnEngine::Core>(TarnEngine::AddGameSystems);
     scene = std::make_unique<TarnEngine::Scene>();
     scene->BindHandles();
   }

@@ -287,6 +287,27 @@ TEST_F(AudioSystemTest, ComponentOperations) {
   EXPECT_TRUE(copy.channel.Empty());
 }
 
+TEST_F(AudioSystemTest, AReusedSlotFilledByCopyFromDoesNotLoopLikeItsPreviousSound) {
+  AudioComponent& music = NewMusic(0.8f);
+  const ObjectHandle released = handles.back();
+  AudioComponent& click = NewAudio("Click");
+  click.Play(1.0f);
+  Pooled<AudioComponent>::Release(released);
+
+  // CopyFrom leaves IsLooping and IsBGM alone, so only the activation can clear them.
+  AudioComponent& reused = NewAudio("");
+  ASSERT_EQ(&reused, &music);
+  ASSERT_EQ(handles.back().index, released.index);
+  reused.CopyFrom(click);
+  EXPECT_FALSE(reused.IsLooping);
+  EXPECT_FALSE(reused.IsBGM);
+  Update();
+  const RecordingSound::Channel* channel = ChannelOf(reused);
+  ASSERT_NE(channel, nullptr);
+  EXPECT_FALSE(channel->looping);
+  EXPECT_FLOAT_EQ(channel->volume, 0.9f);
+}
+
 TEST_F(AudioSystemTest, KeysAreWrittenAndReadInTheirFixedOrder) {
   AudioComponent& music = NewMusic(0.5f);
   std::ostringstream out;

@@ -49,6 +49,35 @@ TEST(ShapeTestsTest, OverlapTable) {
 
 using CollisionSystemTest = PhysicsWorld;
 
+TEST(ColliderCopyTest, CopyFromTakesSettingsOnlyFromTheSameShape) {
+  BoxCollider box;
+  box.IsTrigger = true;
+  box.Restitution = 0.2f;
+  box.Friction = 0.3f;
+  box.HalfSize = {2.0f, 3.0f};
+  CircleCollider circle;
+  circle.Restitution = 0.5f;
+  circle.Radius = 4.0f;
+
+  BoxCollider boxCopy;
+  boxCopy.CopyFrom(box);
+  EXPECT_TRUE(boxCopy.IsTrigger);
+  EXPECT_EQ(boxCopy.Restitution, 0.2f);
+  EXPECT_EQ(boxCopy.Friction, 0.3f);
+  EXPECT_EQ(boxCopy.HalfSize, (Vec2{2.0f, 3.0f}));
+
+  // Across shapes nothing is copied, the shared keys included.
+  boxCopy.CopyFrom(circle);
+  EXPECT_EQ(boxCopy.Restitution, 0.2f);
+  CircleCollider circleCopy;
+  circleCopy.CopyFrom(box);
+  EXPECT_EQ(circleCopy.Restitution, 1.0f);
+  EXPECT_FALSE(circleCopy.IsTrigger);
+  circleCopy.CopyFrom(circle);
+  EXPECT_EQ(circleCopy.Restitution, 0.5f);
+  EXPECT_EQ(circleCopy.Radius, 4.0f);
+}
+
 TEST_F(CollisionSystemTest, ABodyBouncesOffAnImmovableBoxByRestitution) {
   for (float restitution : {1.0f, 0.0f}) {
     SCOPED_TRACE(restitution);
