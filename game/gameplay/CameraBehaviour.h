@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/object/Fields.h"
+#include "engine/object/ObjectHandle.h"
+#include "game/gameplay/LogicComponent.h"
+
+namespace TarnEngine {
+
+// On the camera object: when "IsChasing" is set the camera chases the tracked
+// characters at a fixed step per frame.
+class CameraBehaviour final : public FieldComponent<CameraBehaviour, LogicComponent> {
+ public:
+  TARN_COMPONENT_TYPE(CameraBehaviour)
+
+  void Initialize() override;
+  void Update(float dt) override;
+
+  bool IsChasing = false;
+
+  ObjectHandle camera = nullHandle;
+  // Transforms of the tracked objects.
+  std::vector<ObjectHandle> tracked;
+
+  static constexpr auto Fields() {
+    using T = CameraBehaviour;
+    return FieldList(Key("IsChasing", &T::IsChasing), State(&T::camera), State(&T::tracked));
+  }
+};
+
+}  // namespace TarnEngine

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/Fields.h"
+#include "engine/object/ObjectHandle.h"
+#include "engine/object/Vectors.h"
+#include "game/gameplay/LogicComponent.h"
+
+namespace TarnEngine {
+
+// The hoop (object "Hoop"): keeps the scores, takes a score from the ball, plays the
+// score animation and sounds, gives the ball back under itself when the animation ends
+// and then moves to another of the level's spawn points. No keys of its own.
+class HoopBehaviour final : public FieldComponent<HoopBehaviour, LogicComponent> {
+ public:
+  TARN_COMPONENT_TYPE(HoopBehaviour)
+
+  void Activate() override;
+  void Initialize() override;
+  void Shutdown() override;
+  void Update(float dt) override;
+  // A switch aimed at the hoop moves it.
+  void OnSwitch() override;
+
+  // Player `thrower` (1-4) scores ⌊points⌋; ignored while a score animation runs.
+  void Score(int32_t thrower, float points);
+  // Moves the hoop to another spawn point and lets "HoopUnder" comment on the standings.
+  void Relocate();
+
+  // Score animations "hoop0" .. "hoop2".
+  int32_t hoopAnimationCount = 3;
+  // Players 1 to 4.
+  std::array<int32_t, 4> scores{};
+  // Biggest single score of players 1 and 2.
+  std::array<float, 2> maxMultiplier{};
+  int32_t lastScorer = 0;
+  int32_t previousScorer = 0;
+  bool comeback = false;
+  // A score is accepted; cleared while the score animation runs.
+  bool armed = true;
+  std::vector<Vec2> spawnPositions;
+
+  ObjectHandle transform = nullHandle;
+  ObjectHandle graphics = nullHandle;
+  ObjectHandle audio = nullHandle;
+  ObjectHandle emitter = nullHandle;
+  ObjectHandle scoreText1 = nullHandle;
+  ObjectHandle scoreText2 = nullHandle;
+  ObjectHandle ball = nullHandle;
+
+  static constexpr auto Fields() {
+    using T = HoopBehaviour;
+    return FieldList(State(&T::hoopAnimationCount), State(&T::scores), State(&T::maxMultiplier),
+                     State(&T::lastScorer), State(&T::previousScorer), State(&T::comeback), State(&T::armed),
+                     State(&T::spawnPositions), State(&T::transform), State(&T::graphics), State(&T::audio),
+                     State(&T::emitter), State(&T::scoreText1), State(&T::scoreText2), State(&T::ball));
+  }
+};
+
+}  // namespace TarnEngine

@@ -1,0 +1,46 @@
+#pragma once
+// Process-wide match state shared by the gameplay behaviours and the screens around a
+// match. Gravity and wind live with the physics bodies (engine/physics/PhysicsComponent.h).
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace TarnEngine {
+
+// Ball holder value when no player holds the ball.
+inline constexpr int32_t kNoBallHolder = -1;
+
+// Player index (0-3) of the player who holds the ball, or kNoBallHolder. Players take and
+// give it up; the hoop clears it when it takes the ball out of play.
+extern int32_t ballHolder;
+
+// The character class picked for each player slot on the select screen; 0 = none
+// picked, so a level started directly plays the classes its file names.
+extern std::array<int32_t, 4> chosenClass;
+
+// The level being played, so the screens after a match can start it again.
+extern std::string currentLevelName;
+
+// Claimed player indices (low nibble) and input slots (high nibble) of the live player
+// controllers: the first controller activated plays as player 1.
+extern uint8_t playerSlotMask;
+
+// What a finished match hands to the end screen.
+struct MatchRecord {
+  int32_t score1 = 0;
+  int32_t score2 = 0;
+  int32_t shots1 = 0;
+  int32_t shots2 = 0;
+  int32_t snatches1 = 0;
+  int32_t snatches2 = 0;
+  float maxMultiplier1 = 0.0f;
+  float maxMultiplier2 = 0.0f;
+  float possession1 = 0.0f;
+  float possession2 = 0.0f;
+};
+
+// The ball holder, chosen classes and level name back to those of a fresh start. The
+// slot mask is left alone: live controllers own their bits.
+void ResetMatchState();
+
+}  // namespace TarnEngine
