@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
 #include "engine/object/Fields.h"
 #include "engine/object/ObjectHandle.h"
 #include "engine/object/Vectors.h"
@@ -10,6 +12,7 @@
 
 namespace TarnEngine {
 
+class GameObject;
 class PlayerController;
 
 // One player character: reads a key set or a gamepad, runs, jumps, dives, climbs
@@ -28,6 +31,8 @@ class PlayerController final : public FieldComponent<PlayerController, LogicComp
   static constexpr uint16_t kDefaultSnatchMask = 0x2000;  // B
   static constexpr uint16_t kDefaultSkillMask = 0x4000;   // X
 
+  // The keys; a level without a button mask (it reads as 0) keeps the default button.
+  void Read(Serializer& serializer) override;
   // Claims the first free player index and input slot.
   void Activate() override;
   // Gives both back.
@@ -44,6 +49,13 @@ class PlayerController final : public FieldComponent<PlayerController, LogicComp
   // stops its drive and says "Doi" unless it is already crying out "HitPunch". The
   // match flow's environment event uses it too.
   void KnockBack(float factor);
+
+  // Releases the ball along `aim` at ShootRange; nothing unless holding it.
+  void Throw();
+  // Shows the aim dots and starts from straight up.
+  void StartAiming();
+  // Hides the aim dots; the ball stays in hand.
+  void StopAiming();
 
   // Serialized.
   int32_t Class = 0;
@@ -112,6 +124,9 @@ class PlayerController final : public FieldComponent<PlayerController, LogicComp
   ObjectHandle emitter = nullHandle;
   ObjectHandle ballObject = nullHandle;
   ObjectHandle diaperObject = nullHandle;
+  // A diaper that hit this player, parked at the next update: moved during the contact
+  // pass, the collision system would write its old place back.
+  ObjectHandle diaperToPark = nullHandle;
   std::vector<ObjectHandle> miniIndicators;
   std::vector<ObjectHandle> miniIndicatorGraphics;
   // The other player's controller while the two touch.
@@ -119,10 +134,15 @@ class PlayerController final : public FieldComponent<PlayerController, LogicComp
 
   // Aim preview animation, 0-29.
   int32_t previewFrame = 0;
-  // Gamepad state of the previous poll.
-  float lastTrigger = 0.0f;
-  Vec2 lastStick;
-  float lastStickMagnitude = 0.0f;
+  // The right trigger counts as pulled between its two thresholds' crossings, so a
+  // trigger resting a little above zero, or jittering, neither aims nor throws.
+  bool triggerPulled = false;
+  // The snatch key's press of input frame `snatchFrame`: read once per frame, because
+  // a key press goes to the first query only and both the contacts and Update ask.
+  uint64_t snatchFrame = 0;
+  bool snatchPressed = false;
+  // The emitter's own clip, put back for dust after a punch showed stars.
+  std::string dustClip;
 
   static constexpr auto Fields() {
     using T = PlayerController;
@@ -140,11 +160,36 @@ class PlayerController final : public FieldComponent<PlayerController, LogicComp
                      State(&T::diaperTimer), State(&T::dischargeHoldTime), State(&T::usedSwitch),
                      State(&T::switchCooldown), State(&T::shotsTaken), State(&T::snatches),
                      State(&T::possessionTime), State(&T::physics), State(&T::graphics), State(&T::audio),
-                     State(&T::emitter), State(&T::ballObject), State(&T::diaperObject),
+                     State(&T::emitter), State(&T::ballObject), State(&T::diaperObject), State(&T::diaperToPark),
                      State(&T::miniIndicators), State(&T::miniIndicatorGraphics),
-                     State(&T::otherPlayer), State(&T::previewFrame), State(&T::lastTrigger),
-                     State(&T::lastStick), State(&T::lastStickMagnitude));
+                     State(&T::otherPlayer), State(&T::previewFrame), State(&T::triggerPulled),
+                     State(&T::snatchFrame), State(&T::snatchPressed), State(&T::dustClip));
   }
+
+ private:
+  void ApplyClass();
+  void PrepareDiaper();
+  void ReadKeyboard(float dt);
+  void ReadGamepad(const Gamepad& pad, float dt);
+  // The body's drive along x: `push` already carries the direction.
+  void Drive(float push);
+  void StartJump();
+  void Dive(float divisor);
+  void Climb();
+  void Blink(float direction);
+  void ThrowDiaper(float direction);
+  void PlaceAimPreview();
+  void PickUp(GameObject& ball);
+  // A landed punch on `other`: stun and knock unless it is class 3, and the ball.
+  void Punch(PlayerController& other);
+  // The other player drops the ball and this one has it.
+  void TakeBallFrom(PlayerController& other);
+  // The snatch press of this frame, from the pad or the keys (the pad's own mask).
+  bool SnatchPressedNow();
+  void Face(float direction);
+  void PlayClip(std::string_view clip);
+  void PlaySound(const std::string& sound, float volume);
+  void DustBurst();
 };
 
 }  // namespace TarnEngine
