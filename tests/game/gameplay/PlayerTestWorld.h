@@ -116,7 +116,8 @@ inline std::string DotBlock() { return Object("MiniIndicator", ObjectTag::Defaul
 // --- The world -------------------------------------------------------------------------
 
 struct PlayerTestWorld {
-  PlayerTestWorld() {
+  // With `scriptedPads` false the caller starts the input layer on the real devices.
+  explicit PlayerTestWorld(bool scriptedPads = true) {
     app = AppState{};
     app.focused = true;
     scenePlaying = false;
@@ -124,11 +125,13 @@ struct PlayerTestWorld {
     ResetMatchState();
     physicsSettings = PhysicsSettings{};
     input.Reset();
-    auto devices = std::make_unique<Platform::ScriptedGamepads>();
-    pads = devices.get();
-    input.UseGamepads(std::move(devices));
-    std::string error;
-    EXPECT_TRUE(input.Startup("", "", error)) << error;
+    if (scriptedPads) {
+      auto devices = std::make_unique<Platform::ScriptedGamepads>();
+      pads = devices.get();
+      input.UseGamepads(std::move(devices));
+      std::string error;
+      EXPECT_TRUE(input.Startup("", "", error)) << error;
+    }
     core = std::make_unique<Core>([&](Core& c) {
       auto graphicsSystem = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
       graphics = graphicsSystem.get();
