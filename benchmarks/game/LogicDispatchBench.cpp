@@ -2,8 +2,8 @@
 // with nothing alive and with 300 alive behaviours of mixed types, and the heap
 // allocations such frames make (there should be none).
 //
-// The global operator new of this binary is replaced by a counting one
-// (CountingAllocator.h); it counts only while a benchmark here asks it to.
+// Allocations are counted by the benchmark binary's counting operator new
+// (CountedAllocations.h), only while a benchmark here asks it to.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "benchmarks/CountedAllocations.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +20,6 @@
 #include "game/frontend/UIButton.h"
 #include "game/frontend/UISlider.h"
 #include "game/gameplay/LogicSystem.h"
-#include "tests/fixtures/CountingAllocator.h"
 
 using namespace TarnEngine;
 
@@ -56,6 +56,8 @@ struct MixedOrder {
   MixedOrder() {
     const BehaviourOrder& game = kGameBehaviourOrder;
     creation.assign(game.creation.begin(), game.creation.end());
+    // Test types get a pool only from an order that names them.
+    creation.insert(creation.end(), {TickerA::kTypeId, TickerB::kTypeId, TickerC::kTypeId, TickerD::kTypeId});
     gameplay.assign(game.gameplay.begin(), game.gameplay.end());
     gameplay.insert(gameplay.end(), {TickerA::kTypeId, TickerB::kTypeId});
     paused.assign(game.paused.begin(), game.paused.end());
@@ -98,13 +100,12 @@ struct LogicBenchWorld {
 
 // Runs frames, reporting the allocations per frame; any at all fails the benchmark.
 void RunFrames(benchmark::State& state, LogicSystem& logic) {
-  allocations = 0;
-  counting = true;
+  Bench::StartCountingAllocations();
   for (auto _ : state) logic.Update(1.0f / 60.0f);
-  counting = false;
-  const double perFrame = static_cast<double>(allocations.load()) / static_cast<double>(state.iterations());
+  const size_t allocated = Bench::StopCountingAllocations();
+  const double perFrame = static_cast<double>(allocated) / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] = perFrame;
-  if (allocations.load() != 0) state.SkipWithError("the logic frame allocated");
+  if (allocated != 0) state.SkipWithError("the logic frame allocated");
 }
 
 void BM_LogicFrameNothingAlive(benchmark::State& state) {
