@@ -5,24 +5,15 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "benchmarks/CountedAllocations.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/input/Input.h"
-#include "engine/physics/CollisionSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TransformComponent.h"
-#include "engine/scene/TransformSystem.h"
-#include "engine/serialization/Serializer.h"
-#include "game/gameplay/LogicSystem.h"
 #include "game/gameplay/PlayerController.h"
-#include "platform/Sound.h"
 #include "platform/Window.h"
 #include "tests/game/gameplay/PlayerScene.h"
 
@@ -37,26 +28,13 @@ struct PlayerBenchWorld {
     app = AppState{};
     app.focused = true;
     input.Reset();
-    core = std::make_unique<Core>([&](Core& c) {
-      auto graphicsSystem = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
-      c.Add(std::make_unique<TransformSystem>(c));
-      c.Add(std::make_unique<PhysicsSystem>(c));
-      c.Add(std::make_unique<CollisionSystem>(c));
-      c.Add(std::make_unique<AudioSystem>(c, Platform::CreateNullSound()));
-      c.Add(std::make_unique<LogicSystem>(c));
-      c.Add(std::move(graphicsSystem));
-    });
+    GraphicsSystem* graphics = nullptr;
+    core = MakeMatchCore(graphics);
     std::string text = PlatformBlock("Floor", {0.0f, -3.0f}, {30.0f, 1.0f}) +
                        PlayerBlock("Player1", {-4.0f, -2.0f}) + PlayerBlock("Player2", {4.0f, -2.0f}) +
                        BallBlock({-4.0f, -2.0f});
     for (int i = 0; i < 6; ++i) text += DotBlock();
-    scene = std::make_unique<Scene>();
-    scene->BindHandles();
-    currentScene = scene.get();
-    std::istringstream in(text);
-    Serializer serializer(in);
-    scene->ReadObjects(serializer);
-    scene->Start();
+    scene = StartScene(*core, text);
     player = &scene->FindObject("Player1")->GetComponent<PlayerController>();
   }
   ~PlayerBenchWorld() {

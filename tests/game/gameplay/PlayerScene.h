@@ -1,12 +1,26 @@
 #pragma once
-// Scene text for player tests and benchmarks: small block builders in the scene format,
-// so a court is written as the few things that matter to it (names, tags, places, sizes).
+// Courts for player tests and benchmarks: small block builders in the scene format, so
+// a court is written as the few things that matter to it (names, tags, places, sizes),
+// and the match's systems to play it on.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Core.h"
+#include "engine/graphics/GraphicsSystem.h"
+#include "engine/object/Message.h"
 #include "engine/object/TypeNumbers.h"
 #include "engine/object/Vectors.h"
+#include "engine/physics/CollisionSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransformSystem.h"
+#include "engine/serialization/Serializer.h"
+#include "game/gameplay/LogicSystem.h"
+#include "platform/Sound.h"
 
 namespace TarnEngine::Testing {
 
@@ -83,5 +97,34 @@ inline std::string WallBlock(const std::string& name, Vec2 position, Vec2 scale)
 }
 
 inline std::string DotBlock() { return Object("MiniIndicator", ObjectTag::Default, {0.0f, 0.0f}) + Sprite("AimDot"); }
+
+// The game's systems in their frame order, with sound on no device. The renderer is
+// built (its pools exist) and handed back in `graphics` for the caller not to run.
+inline std::unique_ptr<Core> MakeMatchCore(GraphicsSystem*& graphics) {
+  return std::make_unique<Core>([&](Core& c) {
+    auto graphicsSystem = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
+    graphics = graphicsSystem.get();
+    c.Add(std::make_unique<TransformSystem>(c));
+    c.Add(std::make_unique<PhysicsSystem>(c));
+    c.Add(std::make_unique<CollisionSystem>(c));
+    c.Add(std::make_unique<AudioSystem>(c, Platform::CreateNullSound()));
+    c.Add(std::make_unique<LogicSystem>(c));
+    c.Add(std::move(graphicsSystem));
+  });
+}
+
+// A scene read from `text`, made the current one and started as the scene system starts
+// a level (every object initialised, then "Play" to the systems).
+inline std::unique_ptr<Scene> StartScene(Core& core, const std::string& text) {
+  auto scene = std::make_unique<Scene>();
+  scene->BindHandles();
+  currentScene = scene.get();
+  std::istringstream in(text);
+  Serializer serializer(in);
+  scene->ReadObjects(serializer);
+  scene->Start();
+  core.Broadcast(Message(MessageType::Play));
+  return scene;
+}
 
 }  // namespace TarnEngine::Testing

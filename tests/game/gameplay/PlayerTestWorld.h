@@ -8,37 +8,25 @@
 // matters to it (names, tags, places, sizes).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioComponent.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/AppState.h"
 #include "engine/core/Core.h"
 #include "engine/graphics/GraphicsComponent.h"
-#include "engine/graphics/GraphicsSystem.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CollisionSystem.h"
 #include "engine/physics/PhysicsComponent.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformComponent.h"
-#include "engine/scene/TransformSystem.h"
-#include "engine/serialization/Serializer.h"
-#include "game/gameplay/LogicSystem.h"
 #include "game/gameplay/MatchState.h"
 #include "game/gameplay/PlayerController.h"
-#include "platform/Sound.h"
 #include "platform/Window.h"
 #include "tests/game/gameplay/PlayerScene.h"
 #include "tests/support/ScriptedGamepads.h"
 
 namespace TarnEngine::Testing {
-
-// --- The world -------------------------------------------------------------------------
 
 struct PlayerTestWorld {
   // With `scriptedPads` false the caller starts the input layer on the real devices.
@@ -57,16 +45,7 @@ struct PlayerTestWorld {
       std::string error;
       EXPECT_TRUE(input.Startup("", "", error)) << error;
     }
-    core = std::make_unique<Core>([&](Core& c) {
-      auto graphicsSystem = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
-      graphics = graphicsSystem.get();
-      c.Add(std::make_unique<TransformSystem>(c));
-      c.Add(std::make_unique<PhysicsSystem>(c));
-      c.Add(std::make_unique<CollisionSystem>(c));
-      c.Add(std::make_unique<AudioSystem>(c, Platform::CreateNullSound()));
-      c.Add(std::make_unique<LogicSystem>(c));
-      c.Add(std::move(graphicsSystem));
-    });
+    core = MakeMatchCore(graphics);
   }
   ~PlayerTestWorld() {
     // The scene gives its objects back before the pools they use go away.
@@ -80,16 +59,7 @@ struct PlayerTestWorld {
   }
 
   // Reads the scene and starts it as the scene system would.
-  void Load(const std::string& text) {
-    scene = std::make_unique<Scene>();
-    scene->BindHandles();
-    currentScene = scene.get();
-    std::istringstream in(text);
-    Serializer serializer(in);
-    scene->ReadObjects(serializer);
-    scene->Start();
-    core->Broadcast(Message(MessageType::Play));
-  }
+  void Load(const std::string& text) { scene = StartScene(*core, text); }
 
   // One loop iteration: input in, the systems (all but drawing), the input update.
   void Frame(float dt = kFrameTime) {
