@@ -280,8 +280,10 @@ void PlayerController::ApplyClass() {
 }
 
 void PlayerController::PrepareDiaper() {
+  // "Diaper1" for player 1 and so on; a controller without a player index has none.
+  if (playerIndex < 0) return;
   char diaperName[] = "Diaper0";
-  diaperName[6] = static_cast<char>('1' + std::clamp(playerIndex, 0, 8));
+  diaperName[6] = static_cast<char>('1' + playerIndex);
   GameObject* diaper = SceneObject(diaperName);
   diaperObject = diaper != nullptr ? Pooled<GameObject>::HandleOf(*diaper) : nullHandle;
   if (diaper == nullptr) return;
