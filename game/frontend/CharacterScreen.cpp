@@ -182,8 +182,7 @@ void CharacterScreen::FindObjects() {
     }
   }
 
-  screenVoice = ComponentHandle<AudioComponent>(owner != nullptr ? owner->FindComponent(TypeNumber::AudioComponent)
-                                                                 : nullHandle);
+  screenVoice = FindOwnComponent<AudioComponent>(*this);
   camera = FindNamedComponent<TarnCamera>("Camera");
   levelText = FindNamedComponent<FontComponent>("LevelText");
   levelDisplay = FindNamedComponent<GraphicsComponent>("LevelDisplay");
@@ -236,6 +235,7 @@ void CharacterScreen::Pan(float dt) {
     if (FontComponent* text = Live(levelText)) text->IsVisible = true;
   } else {
     PlaceCamera(0.0f);
+    ShowNameTexts(true);
   }
 }
 
@@ -381,6 +381,14 @@ void CharacterScreen::ShowCharacter(int32_t p) {
   if (FontComponent* text = Live(side.nameText)) text->SetText(picked.name);
 }
 
+void CharacterScreen::ShowNameTexts(bool shown) {
+  // Text stays where it is on the screen while the camera pans, so names written as
+  // text leave with the character stage and come back with it.
+  for (const PlayerObjects& side : players) {
+    if (FontComponent* text = Live(side.nameText)) text->IsVisible = shown;
+  }
+}
+
 void CharacterScreen::SetPortraits(int32_t p, const char* clip, float frame) {
   for (const ComponentHandle<GraphicsComponent>& handle : players[p].portrait) {
     if (GraphicsComponent* picture = Live(handle)) {
@@ -429,6 +437,7 @@ void CharacterScreen::EnterLevelStage() {
   stage = kLevels;
   panTimer = kPanTime;
   ShowLevel();
+  ShowNameTexts(false);
 }
 
 void CharacterScreen::LeaveLevelStage(int32_t p) {

@@ -39,6 +39,7 @@ namespace TarnEngine {
 //   "SkillsP1" "SkillsP2", the first and second object named "Star" (the rating panels
 //       of players 1 and 2), "Player1Name" "Player2Name": pictures with one frame per
 //       selection; a name object with a FontComponent shows the character's name
+//       (hidden while the level stage is shown)
 //   "Camera"      the scene camera that pans between the stages
 //   "LevelText"   text: the level's scene name, shown on the level stage
 //   "LevelDisplay" picture of the level ("Level_Abyss1" ... one per entry of .play, up
@@ -141,6 +142,7 @@ class CharacterScreen final : public FieldComponent<CharacterScreen, LogicCompon
   void Ready(int32_t p);
   void Unready(int32_t p);
   void ShowCharacter(int32_t p);
+  void ShowNameTexts(bool shown);
   void StepSwap(int32_t p, float dt);
   void StartSwap(int32_t p);
   void SetPortraits(int32_t p, const char* clip, float frame);

@@ -14,8 +14,9 @@ namespace TarnEngine {
 //
 // Scene objects, found by name when the scene starts: "credits" and "Logo" (transform
 // and picture), "Thankyou" (transform and picture) and "Environment" (a particle
-// emitter, started when the thank-you is shown). The scene camera must stand far enough
-// back (z about -45 or farther) to see the crawl's start at depth 38.
+// emitter, started when the thank-you is shown). The crawl is made for the game camera
+// at z = -22: it starts below and partly behind the eye and rises into view as it
+// recedes, while the logo starts just in front of the eye.
 class CreditsScreen final : public FieldComponent<CreditsScreen, LogicComponent> {
  public:
   TARN_COMPONENT_TYPE(CreditsScreen)

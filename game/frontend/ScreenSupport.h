@@ -22,6 +22,14 @@ ComponentHandle<T> FindNamedComponent(std::string_view objectName) {
   return ComponentHandle<T>(object->FindComponent(T::kTypeId));
 }
 
+// The first component of type T on the owner of `component`; the null handle when it
+// has no owner or no T.
+template <typename T>
+ComponentHandle<T> FindOwnComponent(const Component& component) {
+  if (component.owner == nullptr) return {};
+  return ComponentHandle<T>(component.owner->FindComponent(T::kTypeId));
+}
+
 // The component behind a handle kept since the scene started, or nullptr when the
 // object never had it or it is gone.
 template <typename T>

@@ -16,8 +16,7 @@ constexpr const char* kButtonObject = "Button";
 void SplashScreen::Initialize() {
   // Taken once the scene has been read: before that the picture holds a reused slot's
   // values, not the logo's.
-  picture = ComponentHandle<GraphicsComponent>(owner != nullptr ? owner->FindComponent(TypeNumber::GraphicsComponent)
-                                                                : nullHandle);
+  picture = FindOwnComponent<GraphicsComponent>(*this);
   button = FindNamedComponent<UIButton>(kButtonObject);
   const GraphicsComponent* logo = Live(picture);
   fade = logo != nullptr ? logo->Alpha : 0.0f;

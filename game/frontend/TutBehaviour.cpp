@@ -49,8 +49,7 @@ const TutorialPage& PageAfter(std::string_view texture) {
 }  // namespace
 
 void TutBehaviour::Initialize() {
-  sprite = ComponentHandle<GraphicsComponent>(owner != nullptr ? owner->FindComponent(TypeNumber::GraphicsComponent)
-                                                               : nullHandle);
+  sprite = FindOwnComponent<GraphicsComponent>(*this);
   pageLength = kFirstPageLength;
   if (GraphicsComponent* picture = Live(sprite)) {
     picture->SetClip(kFirstClip);

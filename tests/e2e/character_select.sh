@@ -5,19 +5,11 @@
 # and starts it. The dumps show the picks on the screen, then that level's
 # "LevelBehaviour". Escape leaves to the main menu.
 set -euo pipefail
-exe="$1"
-root="${2:-$(pwd)}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/Assets/Scenes"
-ln -s "$root/Assets/Textures" "$work/Assets/Textures"
-cp "$root/tests/fixtures/scenes/CharacterSelect.scn" "$work/Assets/Scenes/CharacterScreen.scn"
-marker() {
-  printf '\nGameObject %s\nTag 0\nComponent TransformComponent\nScale\nx 1\ny 1\nTranslate\nx 0\ny 0\nRotation 0\nZIndex 0' "$1"
-}
-{ marker LevelBehaviour; marker ArenaOneMarker; } >"$work/Assets/Scenes/ArenaOne.scn"
-{ marker LevelBehaviour; marker ArenaTwoMarker; } >"$work/Assets/Scenes/ArenaTwo.scn"
-marker MainMenuMarker >"$work/Assets/Scenes/MainMenu.scn"
+source "$(dirname "$0")/lib/screen_fixtures.sh"
+fixture_scene CharacterSelect CharacterScreen
+marker_scene ArenaOne LevelBehaviour ArenaOneMarker
+marker_scene ArenaTwo LevelBehaviour ArenaTwoMarker
+marker_scene MainMenu MainMenuMarker
 printf 'ArenaOne\nArenaTwo\n' >"$work/Assets/Scenes/.play"
 
 cat >"$work/pick.txt" <<'EOF'
@@ -39,10 +31,6 @@ cat >"$work/pick.txt" <<'EOF'
 EOF
 printf '30 key down 0x1B\n31 key up 0x1B\n' >"$work/escape.txt"
 
-run() {
-  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$exe" --headless --unpaced --fixed-dt 0.0166667 --seed 5 --start CharacterScreen "$@")
-}
 # Prints the value of KEY in COMPONENT of OBJECT ("Position.y" for a vector's part).
 value_of() {
   awk -v obj="$2" -v comp="$3" -v key="$4" '
@@ -59,7 +47,7 @@ expect() {  # file object component key expected
   [ "$got" = "$5" ] || { echo "$(basename "$1"): $2 $3 $4 is '$got', expected '$5'"; exit 1; }
 }
 
-run --frames 175 --input pick.txt --dump 140:picked.scn --dump 175:level.scn
+run_game CharacterScreen --frames 175 --input pick.txt --dump 140:picked.scn --dump 175:level.scn
 picked="$work/picked.scn"
 expect "$picked" player1Ani GraphicsComponent Texture GrannyAni
 expect "$picked" player1Ani GraphicsComponent ClipName walk
@@ -74,10 +62,10 @@ expect "$picked" LevelText FontComponent Text ArenaOne
 expect "$picked" LevelDisplay GraphicsComponent Texture Level_Abyss1
 
 level="$work/level.scn"
-grep -q '^GameObject LevelBehaviour$' "$level" || { echo "the level was not started:"; grep '^GameObject' "$level"; exit 1; }
-grep -q '^GameObject ArenaTwoMarker$' "$level" || { echo "not the second level:"; grep '^GameObject' "$level"; exit 1; }
+holds "$level" LevelBehaviour || { echo "the level was not started:"; grep '^GameObject' "$level"; exit 1; }
+holds "$level" ArenaTwoMarker || { echo "not the second level:"; grep '^GameObject' "$level"; exit 1; }
 if grep -q '^Component CharacterScreen$' "$level"; then echo "the character screen is still there"; exit 1; fi
 
-run --frames 40 --input escape.txt --dump 40:menu.scn
-grep -q '^GameObject MainMenuMarker$' "$work/menu.scn" || { echo "Escape did not leave to the main menu"; exit 1; }
+run_game CharacterScreen --frames 40 --input escape.txt --dump 40:menu.scn
+holds "$work/menu.scn" MainMenuMarker || { echo "Escape did not leave to the main menu"; exit 1; }
 echo "character_select: ok"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -206,48 +207,34 @@ TEST_F(CharacterScreenTest, RandomGivesEveryClassIncludingTheSecretEighth) {
 }
 
 TEST_F(CharacterScreenTest, APlayerWithAPadReadiesWithAOrStartAndOneWithoutWithTheSlotKeys) {
-  enum Press { KeyT, KeyKeypad0, PadA, PadStart, PadB };
+  const Press t = KeyPress("T", kP1Shoot);
+  const Press keypad0 = KeyPress("keypad 0", kP2Shoot);
   struct Case {
     std::vector<int32_t> padsPlugged;
     Press press;
     std::array<bool, 2> ready;
   };
   const Case cases[] = {
-      {{}, KeyT, {true, false}},
-      {{}, KeyKeypad0, {false, true}},
-      {{0}, PadA, {true, false}},
-      {{0}, PadStart, {true, false}},
-      {{0}, PadB, {false, false}},
+      {{}, t, {true, false}},
+      {{}, keypad0, {false, true}},
+      {{0}, PadPress("pad A", 0, GamepadButton::A), {true, false}},
+      {{0}, PadPress("pad Start", 0, GamepadButton::START), {true, false}},
+      {{0}, PadPress("pad B", 0, GamepadButton::B), {false, false}},
+      {{0, 1}, PadPress("pad 2 A", 1, GamepadButton::A), {false, true}},
       // With its pad plugged, a player's keys do nothing.
-      {{0}, KeyT, {false, false}},
-      {{1}, KeyT, {true, false}},
-      {{0, 1}, KeyKeypad0, {false, false}},
+      {{0}, t, {false, false}},
+      {{1}, t, {true, false}},
+      {{0, 1}, keypad0, {false, false}},
   };
   for (const Case& c : cases) {
     Open({"Abyss"}, true, c.padsPlugged);
-    const std::string label = "case " + std::to_string(&c - cases);
+    const std::string label = std::string(c.press.label) + " with " + std::to_string(c.padsPlugged.size()) + " pads";
     for (int32_t p : {0, 1}) {
       const bool hasPad = std::find(c.padsPlugged.begin(), c.padsPlugged.end(), p) != c.padsPlugged.end();
       const std::string prompt = hasPad ? "StartA" : (p == 0 ? "StartKey1" : "StartKey2");
       EXPECT_EQ(Picture(p == 0 ? "P1Ready" : "P2Ready").ClipName, prompt) << label;
     }
-    switch (c.press) {
-      case KeyT:
-        world->Tap(kP1Shoot);
-        break;
-      case KeyKeypad0:
-        world->Tap(kP2Shoot);
-        break;
-      case PadA:
-        world->PadTap(0, GamepadButton::A);
-        break;
-      case PadStart:
-        world->PadTap(0, GamepadButton::START);
-        break;
-      case PadB:
-        world->PadTap(0, GamepadButton::B);
-        break;
-    }
+    world->Do(c.press);
     world->Frame();
     EXPECT_EQ(Screen().ready[0], c.ready[0]) << label;
     EXPECT_EQ(Screen().ready[1], c.ready[1]) << label;
@@ -277,6 +264,9 @@ TEST_F(CharacterScreenTest, BothReadyPansDownToTheLevelsAndBackTakesOnePlayerBac
   EXPECT_EQ(levelText.Text, u"Abyss");
   EXPECT_FALSE(levelText.IsVisible) << "shown when the camera arrives";
   EXPECT_EQ(Picture("LevelDisplay").TextureName, "Level_Abyss1");
+  // Text does not pan with the camera: the names leave with the character stage.
+  FontComponent& name = ScreenTestWorld::Component<FontComponent>("Player1Name");
+  EXPECT_FALSE(name.IsVisible);
 
   world->Seconds(0.5f);
   EXPECT_NEAR(CameraY(), -9.0f, 0.5f) << "halfway down";
@@ -295,8 +285,10 @@ TEST_F(CharacterScreenTest, BothReadyPansDownToTheLevelsAndBackTakesOnePlayerBac
   EXPECT_EQ(Picture("P2Ready").ClipName, "StartKey2");
   world->Seconds(0.5f);
   EXPECT_NEAR(CameraY(), -9.0f, 0.5f) << "halfway back up";
+  EXPECT_FALSE(name.IsVisible);
   world->Seconds(0.6f);
   EXPECT_EQ(CameraY(), 0.0f);
+  EXPECT_TRUE(name.IsVisible);
 }
 
 TEST_F(CharacterScreenTest, LeftGoesForwardThroughTheLevelsAndRightBack) {

@@ -87,45 +87,28 @@ TEST_F(CreditsScreenTest, TheCrawlRecedesTheLogoFadesAndTheThanksComeUp) {
 }
 
 TEST_F(CreditsScreenTest, AKeyOrPadButtonGoesBackToTheMenuAtAnyMoment) {
-  enum Input { Enter, Space, Escape, PadB, PadStart, KeyT, PadA };
   struct Case {
-    Input press;
+    Press press;
     float after;
     bool leaves;
   };
   const Case cases[] = {
-      {Enter, 0.0f, true},    {Enter, 10.0f, true},   {Enter, 90.0f, true},     {Space, 3.0f, true},
-      {Escape, 66.0f, true},  {PadB, 1.0f, true},     {PadStart, 1.0f, true},   {KeyT, 1.0f, false},
-      {PadA, 1.0f, false},
+      {KeyPress("Enter", 0x0D), 0.0f, true},
+      {KeyPress("Enter", 0x0D), 10.0f, true},
+      {KeyPress("Enter", 0x0D), 90.0f, true},
+      {KeyPress("Space", 0x20), 3.0f, true},
+      {KeyPress("Escape", 0x1B), 66.0f, true},
+      {PadPress("pad B", 1, GamepadButton::B), 1.0f, true},
+      {PadPress("pad Start", 1, GamepadButton::START), 1.0f, true},
+      {KeyPress("T", 0x54), 1.0f, false},
+      {PadPress("pad A", 1, GamepadButton::A), 1.0f, false},
   };
   for (const Case& c : cases) {
     Open();
     world->PlugPad(1);
     world->Seconds(c.after);
-    switch (c.press) {
-      case Enter:
-        world->Tap(0x0D);
-        break;
-      case Space:
-        world->Tap(0x20);
-        break;
-      case Escape:
-        world->Tap(0x1B);
-        break;
-      case KeyT:
-        world->Tap(0x54);
-        break;
-      case PadB:
-        world->PadTap(1, GamepadButton::B);
-        break;
-      case PadStart:
-        world->PadTap(1, GamepadButton::START);
-        break;
-      case PadA:
-        world->PadTap(1, GamepadButton::A);
-        break;
-    }
-    const std::string label = "case " + std::to_string(&c - cases);
+    world->Do(c.press);
+    const std::string label = std::string(c.press.label) + " after " + std::to_string(c.after) + " s";
     EXPECT_EQ(ScreenTestWorld::Holds("MainMenuMarker"), c.leaves) << label;
     EXPECT_EQ(ScreenTestWorld::Holds("CreditsScreen"), !c.leaves) << label;
   }

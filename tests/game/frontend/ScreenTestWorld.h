@@ -52,6 +52,16 @@ inline std::string MarkerScene(const std::string& objectName) {
          "\nTag 0\nComponent TransformComponent\nScale\nx 1\ny 1\nTranslate\nx 0\ny 0\nRotation 0\nZIndex 0";
 }
 
+// One press in a table of cases: a key by its code, or buttons of a pad.
+struct Press {
+  const char* label;
+  int32_t key = 0;
+  uint16_t buttons = 0;
+  int32_t pad = 0;
+};
+inline Press KeyPress(const char* label, int32_t key) { return {label, key, 0, 0}; }
+inline Press PadPress(const char* label, int32_t pad, uint16_t buttons) { return {label, 0, buttons, pad}; }
+
 class ScreenTestWorld {
  public:
   static constexpr float kDt = 1.0f / 60.0f;
@@ -144,6 +154,14 @@ class ScreenTestWorld {
     PadButtons(pad, 0);
   }
   static void Poll() { input.Update(kDt); }
+  // The press held for one frame, then let go.
+  void Do(const Press& press) {
+    if (press.key != 0) {
+      Tap(press.key);
+    } else {
+      PadTap(press.pad, press.buttons);
+    }
+  }
 
   // Whether the current scene holds a live object of that name.
   static bool Holds(const std::string& objectName) {

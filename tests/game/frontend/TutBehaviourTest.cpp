@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,27 +69,27 @@ TEST_F(TutBehaviourTest, APageThatIsNoTutorialPageStartsOverAtTheFirst) {
 }
 
 TEST_F(TutBehaviourTest, EnterTKeypad0OrAOrStartMovesOnToCharacterSelect) {
-  enum Press { Enter, T, Keypad0, PadA, PadStart, Y, Space, PadB };
   struct Case {
     Press press;
     bool leaves;
   };
-  const Case cases[] = {{Enter, true}, {T, true},     {Keypad0, true}, {PadA, true},
-                        {PadStart, true}, {Y, false}, {Space, false},  {PadB, false}};
+  const Case cases[] = {
+      {KeyPress("Enter", 0x0D), true},
+      {KeyPress("T", 0x54), true},
+      {KeyPress("keypad 0", 0x60), true},
+      {PadPress("pad A", 0, GamepadButton::A), true},
+      {PadPress("pad Start", 0, GamepadButton::START), true},
+      {KeyPress("Y", 0x59), false},
+      {KeyPress("Space", 0x20), false},
+      {PadPress("pad B", 0, GamepadButton::B), false},
+  };
   for (const Case& c : cases) {
     Open();
     world->PlugPad(0);
     world->Seconds(1.0f);
-    const std::map<Press, int32_t> keys = {{Enter, 0x0D}, {T, 0x54}, {Keypad0, 0x60}, {Y, 0x59}, {Space, 0x20}};
-    const std::map<Press, uint16_t> buttons = {
-        {PadA, GamepadButton::A}, {PadStart, GamepadButton::START}, {PadB, GamepadButton::B}};
-    if (keys.contains(c.press)) {
-      world->Tap(keys.at(c.press));
-    } else {
-      world->PadTap(0, buttons.at(c.press));
-    }
-    EXPECT_EQ(ScreenTestWorld::Holds("CharacterScreenMarker"), c.leaves) << "case " << c.press;
-    EXPECT_EQ(ScreenTestWorld::Holds("Tutorial"), !c.leaves) << "case " << c.press;
+    world->Do(c.press);
+    EXPECT_EQ(ScreenTestWorld::Holds("CharacterScreenMarker"), c.leaves) << c.press.label;
+    EXPECT_EQ(ScreenTestWorld::Holds("Tutorial"), !c.leaves) << c.press.label;
   }
 }
 
