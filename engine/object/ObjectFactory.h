@@ -28,6 +28,7 @@
 #include <type_traits>
 
 #include "engine/object/Component.h"
+#include "engine/object/Fields.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectHandle.h"
 #include "engine/object/Pool.h"
@@ -53,7 +54,12 @@ T& DefaultInstance() {
 template <typename T>
 class ObjectFactory {
  public:
-  explicit ObjectFactory(Pool<T>& pool) : pool_(pool) { DefaultInstance<T>(); }
+  explicit ObjectFactory(Pool<T>& pool) : pool_(pool) {
+    DefaultInstance<T>();
+    // The defaults a slot is reset to are built now too, so the first Activate in the
+    // middle of a frame allocates nothing.
+    if constexpr (requires { T::Fields(); }) FieldDefaults<T>();
+  }
   ObjectFactory(const ObjectFactory&) = delete;
   ObjectFactory& operator=(const ObjectFactory&) = delete;
   ~ObjectFactory();

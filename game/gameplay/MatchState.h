@@ -14,11 +14,15 @@ inline constexpr int32_t kNoBallHolder = -1;
 // give it up; the hoop clears it when it takes the ball out of play.
 extern int32_t ballHolder;
 
-// The character class picked for each player slot on the select screen; 0 = none
-// picked, so a level started directly plays the classes its file names.
+// The character class picked for each player slot on the select screen, indexed by
+// player index (0 = player 1): 1-7 the seven characters, 8 the secret one only a random
+// pick gives, 0 = none picked, so a level started directly plays the classes its file
+// names. Written when a player readies up and kept between matches, so a replay plays
+// the same characters.
 extern std::array<int32_t, 4> chosenClass;
 
-// The level being played, so the screens after a match can start it again.
+// The level last started from the level choice (empty before the first), so the
+// screens after a match can start it again.
 extern std::string currentLevelName;
 
 // Claimed player indices (low nibble) and input slots (high nibble) of the live player
