@@ -92,6 +92,15 @@ constexpr int32_t kSprinklerDepth = -1;
 constexpr float kSprinklerPeriod = 1.0f;
 constexpr float kSprinklerPeriodStep = 0.2f;
 constexpr int32_t kSprinklerParticles = 20;
+// Each burst sprays up out of the floor and rains back down, spinning.
+constexpr Vec3 kSprayVelocityMin{-2.5f, 7.0f, 0.0f};
+constexpr Vec3 kSprayVelocityMax{2.5f, 11.0f, 0.0f};
+constexpr Vec3 kSprayFall{0.0f, -6.0f, 0.0f};
+constexpr float kSprayLifeMin = 2.0f;
+constexpr float kSprayLifeMax = 2.8f;
+constexpr float kSpraySizeMin = 0.25f;
+constexpr float kSpraySizeMax = 0.45f;
+constexpr float kSpraySpin = 360.0f;
 
 template <typename T>
 T* Live(const ObjectHandle& handle) {
@@ -330,6 +339,9 @@ void LevelBehaviour::EndMatch() {
   ended = true;
   // The clock stops at 0:00, also when a debug key jumped it past the last seconds.
   ShowTimer();
+  // A banner caught mid-fade would otherwise stay over the end screen: the fade is part
+  // of the late match, which stops here.
+  if (FontComponent* banner = Pooled<FontComponent>::TryResolve(winText)) banner->IsVisible = false;
   if (TarnCamera* camera = Live<TarnCamera>(mainCamera)) camera->StartShake(kEndShakeTime, kEndShakeStrength);
   SpawnConfetti();
 
@@ -367,6 +379,15 @@ void LevelBehaviour::SpawnConfetti() {
     emitter->Emissionperiod = kSprinklerPeriod + kSprinklerPeriodStep * static_cast<float>(i);
     emitter->Emissionrate = kSprinklerParticles;
     emitter->Emitting = true;
+    emitter->MinparticleVelocity = kSprayVelocityMin;
+    emitter->MaxparticleVelocity = kSprayVelocityMax;
+    emitter->MinparticleAcceleration = emitter->MaxparticleAcceleration = kSprayFall;
+    emitter->Minparticlelife = kSprayLifeMin;
+    emitter->Maxparticlelife = kSprayLifeMax;
+    emitter->Minparticlesize = kSpraySizeMin;
+    emitter->Maxparticlesize = kSpraySizeMax;
+    emitter->MinDegreeChange = -kSpraySpin;
+    emitter->MaxDegreeChange = kSpraySpin;
     sprinkler->Initialize();
   }
 }

@@ -496,6 +496,7 @@ TEST(LevelBehaviourTest, TheEndOfTheMatchHandsTheRecordOverOnceAndFreezesThePlay
   EXPECT_TRUE(m.levelAudio->IsPlaying);
   EXPECT_FLOAT_EQ(m.levelAudio->AudioVolume, 1.0f);
   EXPECT_EQ(Text(*m.timer), "0:00");
+  EXPECT_FALSE(m.win->IsVisible) << "the modifier's banner does not stay over the end screen";
 
   // Five fountains of white sparks along the bottom, each on its own beat.
   for (int i = 0; i < 5; ++i) {
