@@ -584,17 +584,13 @@ class PauseListener final : public LogicComponent {
 };
 TARN_BEHAVIOUR_WITH_CAPACITY(PauseListener, 1);
 
-// The game's order with the listener in the pause menu's place. A test type gets a pool
-// only from an order whose creation list names it.
+// The game's order with the listener in the pause menu's place.
 constexpr std::array<int32_t, 1> kListenerOnly = {PauseListener::kTypeId};
-constexpr auto kListenerCreation = [] {
-  std::array<int32_t, GameBehaviourOrder::kCreation.size() + 1> all{};
-  for (size_t i = 0; i < GameBehaviourOrder::kCreation.size(); ++i) all[i] = GameBehaviourOrder::kCreation[i];
-  all.back() = PauseListener::kTypeId;
-  return all;
-}();
-constexpr BehaviourOrder kPauseOrder{kListenerCreation,      GameBehaviourOrder::kGameplay, kListenerOnly,
-                                     GameBehaviourOrder::kAlways, PauseListener::kTypeId, TypeNumber::QuitMenu};
+constexpr BehaviourOrder kPauseOrder{kCreationWith<PauseListener::kTypeId>, GameBehaviourOrder::kGameplay,
+                                     kListenerOnly,
+                                     GameBehaviourOrder::kAlways,
+                                     PauseListener::kTypeId,
+                                     TypeNumber::QuitMenu};
 
 TEST(LevelBehaviourTest, EscapeOrStartOnTheFirstTwoPadsPausesTheGame) {
   struct Case {

@@ -36,13 +36,7 @@ class SwitchTarget final : public LogicComponent {
 };
 TARN_BEHAVIOUR_WITH_CAPACITY(SwitchTarget, 4);
 
-constexpr auto kCreationWithTarget = [] {
-  std::array<int32_t, GameBehaviourOrder::kCreation.size() + 1> all{};
-  for (size_t i = 0; i < GameBehaviourOrder::kCreation.size(); ++i) all[i] = GameBehaviourOrder::kCreation[i];
-  all.back() = SwitchTarget::kTypeId;
-  return all;
-}();
-constexpr BehaviourOrder kOrderWithTarget{kCreationWithTarget, GameBehaviourOrder::kGameplay,
+constexpr BehaviourOrder kOrderWithTarget{kCreationWith<SwitchTarget::kTypeId>, GameBehaviourOrder::kGameplay,
                                           GameBehaviourOrder::kPaused, GameBehaviourOrder::kAlways};
 
 GraphicsComponent& SpriteOf(const GameObject& object) {

@@ -45,6 +45,16 @@ inline const BehaviourOrder& WithMatchPools(const BehaviourOrder& order) {
   return order;
 }
 
+// The game's creation order with one test type added at its end: a test type gets a
+// pool only from an order whose creation list names it.
+template <int32_t TestType>
+constexpr auto kCreationWith = [] {
+  std::array<int32_t, GameBehaviourOrder::kCreation.size() + 1> all{};
+  for (size_t i = 0; i < GameBehaviourOrder::kCreation.size(); ++i) all[i] = GameBehaviourOrder::kCreation[i];
+  all.back() = TestType;
+  return all;
+}();
+
 struct MatchTestWorld {
   explicit MatchTestWorld(const BehaviourOrder& order = kGameBehaviourOrder) : world(WithMatchPools(order)) {
     input.Reset();
