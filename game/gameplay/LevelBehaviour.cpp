@@ -1,6 +1,6 @@
 // The match flow.
 //
-// [SECTION] Start       - Activate, Initialize, Shutdown and what they prepare
+// [SECTION] Start       - Initialize, Shutdown and what they prepare
 // [SECTION] Frame       - the order of one match frame
 // [SECTION] Countdown   - the coloured numbers before play
 // [SECTION] Event       - the level's quake and the painted emitter
@@ -125,8 +125,6 @@ void PlayObjectSound(std::string_view objectName, const char* sound, float volum
 }  // namespace
 
 // [SECTION] Start
-
-void LevelBehaviour::Activate() { FieldComponent::Activate(); }
 
 void LevelBehaviour::Initialize() {
   spawnPositions.clear();

@@ -42,7 +42,6 @@ class LevelBehaviour final : public FieldComponent<LevelBehaviour, LogicComponen
   static constexpr float kExtensionTime = 31.0f;
   static constexpr float kEventKnockFactor = 1.3f;
 
-  void Activate() override;
   void Initialize() override;
   void Update(float dt) override;
   void Shutdown() override;
