@@ -478,7 +478,9 @@ void LevelBehaviour::CheckPause() {
   const bool escape = input.KeyTriggered(kEscapeKey);
   const bool start =
       input.Pad(0).ButtonTriggered(GamepadButton::START) || input.Pad(1).ButtonTriggered(GamepadButton::START);
-  if (!escape && !start) return;
+  // Only the pause menu resumes a paused match: a level without one would stand still
+  // for good.
+  if ((!escape && !start) || pauseMenu.IsNull()) return;
   gamePaused = true;
   if (core != nullptr) core->Broadcast(Message(MessageType::Pause));
 }

@@ -598,19 +598,21 @@ TEST(LevelBehaviourTest, EscapeOrStartOnTheFirstTwoPadsPausesTheGame) {
     bool escape;
     int32_t padWithStart;
     bool duringCountdown;
+    bool withPauseMenu;
     bool pauses;
   };
   const Case cases[] = {
-      {"Escape", true, -1, false, true},
-      {"Escape in the countdown", true, -1, true, true},
-      {"Start on pad 1", false, 0, false, true},
-      {"Start on pad 2", false, 1, false, true},
-      {"Start on pad 3", false, 2, false, false},
-      {"nothing", false, -1, false, false},
+      {"Escape", true, -1, false, true, true},
+      {"Escape in the countdown", true, -1, true, true, true},
+      {"Start on pad 1", false, 0, false, true, true},
+      {"Start on pad 2", false, 1, false, true, true},
+      {"Start on pad 3", false, 2, false, true, false},
+      {"nothing", false, -1, false, true, false},
+      {"Escape in a level without a pause menu to resume from", true, -1, false, false, false},
   };
   for (const Case& c : cases) {
-    MatchLevel m({}, kPauseOrder);
-    MatchTestWorld::Add<PauseListener>(*m.w.scene.FindObject("PauseMenu"));
+    MatchLevel m({.pauseMenu = c.withPauseMenu}, kPauseOrder);
+    MatchTestWorld::Add<PauseListener>(m.w.Make("PauseListener"));
     PauseListener::pauses = 0;
     if (!c.duringCountdown) m.SkipCountdown();
 
