@@ -42,6 +42,9 @@ class TarnCamera : public FieldComponent<TarnCamera> {
   void StartShake(float duration, float strength);
   void UpdateShake(float dt);
   void UpdateDebugControls(const CameraDebugInput& in);
+  // Back to the default view (the debug controls' R): eye at (0, 0, -22) looking along
+  // +z, free flight, and a running shake ended where the eye is.
+  void ResetView();
 
   // Normalised screen position ((0, 0) top-left, (1, 1) bottom-right) to the point on
   // the plane z = 0 seen there (for the default orientation).
@@ -85,7 +88,6 @@ class TarnCamera : public FieldComponent<TarnCamera> {
   }
 
  private:
-  void ResetView();
   void EnterOrbit();
   void ToggleMouseLook();
   void OrbitStep(Vec3 along);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/object/ObjectHandle.h"
+
 namespace TarnEngine {
 
 // Ball holder value when no player holds the ball.
@@ -42,6 +44,21 @@ struct MatchRecord {
   float possession1 = 0.0f;
   float possession2 = 0.0f;
 };
+
+// How the end of a match reaches the two screens around it, whose classes the match
+// flow does not know: the end screen and the pause menu each fill in their entry when
+// their pool is built (their OnPoolCreated). Each entry gets the level's object of that
+// name ("EndStats", "PauseMenu") and finds its own component on it. A level without
+// the object, or a build without the entry, leaves that part out; the match still ends.
+struct MatchScreenHooks {
+  // Hands the record to the EndStats component of `endStatsObject` and shows it.
+  void (*showEndStats)(const ObjectHandle& endStatsObject, const MatchRecord& record) = nullptr;
+  // Locks the PauseMenu component of `pauseMenuObject` (it ignores "Pause" from then
+  // on) and hides it.
+  void (*lockPauseMenu)(const ObjectHandle& pauseMenuObject) = nullptr;
+};
+
+extern MatchScreenHooks matchScreenHooks;
 
 // The ball holder, chosen classes and level name back to those of a fresh start. The
 // slot mask is left alone: live controllers own their bits.

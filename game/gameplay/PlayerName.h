@@ -7,6 +7,10 @@
 
 namespace TarnEngine {
 
+// The gauge frame for a skill with `skillCooldown` of `skillCooldownTime` seconds left to
+// recharge: 3 when ready (the cooldown is back at its full time), 0-2 while recharging.
+int32_t SkillGaugeFrame(float skillCooldown, float skillCooldownTime);
+
 // The player's tag under the character, which doubles as the skill-recharge gauge, and
 // the puffs of a player climbing a platform's side. The first one follows "Player1",
 // the second "Player2". No keys.

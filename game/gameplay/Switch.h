@@ -13,7 +13,8 @@ class Switch final : public FieldComponent<Switch, LogicComponent> {
  public:
   TARN_COMPONENT_TYPE(Switch)
 
-  // Remembers the first behaviour of the target object.
+  // Remembers the first behaviour of the target object (nothing when no object has
+  // that name).
   void Initialize() override;
 
   // Calls OnSwitch on the remembered behaviour while it is alive; nothing otherwise.

@@ -126,6 +126,10 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
     if (!slot.IsNull()) objects.Release(slot);
     slot = objects.Create("Spawn");
     GameObject& object = objects.Get(slot);
+    // One of every type is more than the room the engine keeps for a real object's list
+    // (GameObject::kComponentReserve); the warm-up frames give each reused slot room for
+    // all of them, so the counted frames measure the components, not this test's lists.
+    object.components.reserve(types.size() + 1);
     for (int32_t t : types) {
       const size_t before = allocations;
       object.AddComponent(t);

@@ -1,7 +1,7 @@
 #pragma once
-// A core with the systems behaviours lean on (transforms, colliders, sprites, sounds
-// without a device) and a logic system built with a chosen behaviour order, plus a small
-// pool of game objects to hang behaviours on.
+// A core with the systems behaviours lean on (transforms, bodies, colliders, sprites,
+// sounds without a device) and a logic system built with a chosen behaviour order,
+// plus a small pool of game objects to hang behaviours on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/physics/CollisionSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransformSystem.h"
 #include "game/gameplay/LogicSystem.h"
@@ -29,6 +30,7 @@ struct LogicTestWorld {
     core = std::make_unique<Core>([&](Core& c) {
       auto graphicsSystem = std::make_unique<GraphicsSystem>(c, 1.0f, 100.0f);
       c.Add(std::make_unique<TransformSystem>(c));
+      c.Add(std::make_unique<PhysicsSystem>(c));
       c.Add(std::make_unique<CollisionSystem>(c));
       c.Add(std::make_unique<AudioSystem>(c, Platform::CreateNullSound()));
       auto logicSystem = std::make_unique<LogicSystem>(c, order);
