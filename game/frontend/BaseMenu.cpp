@@ -162,7 +162,9 @@ void BaseMenu::Initialize() {
     indicatorPictureHandle = indicator->FindComponent(TypeNumber::GraphicsComponent);
   }
   Selection = 0;
-  PlaceIndicator();
+  // The indicator is shared: a menu that starts put away leaves it where the menu on
+  // show puts it.
+  if (Enable) PlaceIndicator();
 }
 
 void BaseMenu::Shutdown() {

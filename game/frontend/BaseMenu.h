@@ -91,7 +91,8 @@ class BaseMenu : public LogicComponent {
   void Activate() override;
   // Call after the subclass has filled `widgets`: finds the menu's own picture,
   // placement and sound (the click "Selection"), puts back the default key bindings,
-  // finds "MenuIndicator", selects the first widget and places the indicator.
+  // finds "MenuIndicator", selects the first widget and places the indicator (unless the
+  // subclass has already put the menu away).
   void Initialize() override;
   // A menu put away while its activation animation runs puts everything back.
   void Shutdown() override;

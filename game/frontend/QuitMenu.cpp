@@ -17,10 +17,10 @@ void QuitMenu::Initialize() {
   RegisterAction("CancelQuit", [self] {
     if (QuitMenu* menu = Pooled<QuitMenu>::TryResolve(self)) menu->CancelQuit();
   });
-  BaseMenu::Initialize();
   // Its pictures start as the scene shows them (hidden); only input needs shutting off.
   Enable = false;
   otherWasEnabled = false;
+  BaseMenu::Initialize();
 }
 
 void QuitMenu::HandleMessage(const Message& message) {
