@@ -101,6 +101,8 @@ GameObject* BaseMenu::FindSceneObject(std::string_view objectName) {
   return currentScene != nullptr ? currentScene->FindObject(objectName) : nullptr;
 }
 
+GraphicsComponent* BaseMenu::PictureOf(const ObjectHandle& handle) { return Resolve<GraphicsComponent>(handle); }
+
 ObjectHandle BaseMenu::FindPicture(std::string_view objectName) {
   const GameObject* object = FindSceneObject(objectName);
   return object != nullptr ? object->FindComponent(TypeNumber::GraphicsComponent) : nullHandle;
@@ -276,14 +278,14 @@ void BaseMenu::Confirm() {
   }
 }
 
+UIComponent* BaseMenu::PressedPlacement() {
+  return pressedIndex_ < widgets.size() ? Resolve<UIComponent>(widgets[pressedIndex_].placement) : nullptr;
+}
+
 void BaseMenu::RunTransition() {
   const float t = shared.transitionTimer;
   if (t <= kSlideStart) {
-    if (pressedIndex_ < widgets.size()) {
-      if (UIComponent* placement = Resolve<UIComponent>(widgets[pressedIndex_].placement)) {
-        placement->UIPosition.x += kSlidePerFrame;
-      }
-    }
+    if (UIComponent* placement = PressedPlacement()) placement->UIPosition.x += kSlidePerFrame;
     SetAlphas(std::clamp(t, 0.0f, 1.0f));
   }
   if (t >= kIndicatorSlideEnd) {
@@ -298,34 +300,35 @@ void BaseMenu::RunTransition() {
 UIBase* BaseMenu::EndTransition() {
   ownsTransition_ = false;
   shared.transitionRunning = false;
-  if (pressedIndex_ >= widgets.size()) return nullptr;
-  if (UIComponent* placement = Resolve<UIComponent>(widgets[pressedIndex_].placement)) {
-    placement->UIPosition = pressedPosition;
-  }
+  if (UIComponent* placement = PressedPlacement()) placement->UIPosition = pressedPosition;
   SetAlphas(1.0f);
   return WidgetAt(pressedIndex_);
 }
 
 void BaseMenu::SetAlphas(float alpha) {
-  if (GraphicsComponent* picture = Resolve<GraphicsComponent>(pictureHandle)) picture->Alpha = alpha;
-  if (GraphicsComponent* indicator = Resolve<GraphicsComponent>(indicatorPictureHandle)) indicator->Alpha = alpha;
+  if (GraphicsComponent* picture = PictureOf(pictureHandle)) picture->Alpha = alpha;
+  if (GraphicsComponent* indicator = PictureOf(indicatorPictureHandle)) indicator->Alpha = alpha;
   for (const MenuWidget& entry : widgets) {
-    if (GraphicsComponent* picture = Resolve<GraphicsComponent>(entry.picture)) picture->Alpha = alpha;
+    if (GraphicsComponent* picture = PictureOf(entry.picture)) picture->Alpha = alpha;
   }
+}
+
+void BaseMenu::ShowWidgets(bool on) {
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    UIBase* widget = WidgetAt(i);
+    if (widget == nullptr) continue;
+    widget->ShowUi = on;
+    if (GraphicsComponent* picture = PictureOf(widgets[i].picture)) picture->IsVisible = on;
+  }
+  if (GraphicsComponent* indicator = PictureOf(indicatorPictureHandle)) indicator->IsVisible = on;
 }
 
 void BaseMenu::SetMenuEnabled(bool on) {
   Enable = on;
   if (!on && ownsTransition_) EndTransition();
-  for (size_t i = 0; i < widgets.size(); ++i) {
-    UIBase* widget = WidgetAt(i);
-    if (widget == nullptr) continue;
-    widget->ShowUi = on;
-    if (GraphicsComponent* picture = Resolve<GraphicsComponent>(widgets[i].picture)) picture->IsVisible = on;
-  }
-  if (GraphicsComponent* indicator = Resolve<GraphicsComponent>(indicatorPictureHandle)) indicator->IsVisible = on;
+  ShowWidgets(on);
   PlaceIndicator();
-  if (GraphicsComponent* picture = Resolve<GraphicsComponent>(pictureHandle)) picture->IsVisible = on;
+  if (GraphicsComponent* picture = PictureOf(pictureHandle)) picture->IsVisible = on;
 }
 
 void BaseMenu::PlaceIndicator() {

@@ -46,7 +46,9 @@
 namespace TarnEngine {
 
 class GameObject;
+class GraphicsComponent;
 class UIBase;
+class UIComponent;
 
 // [SECTION] Shared state
 
@@ -113,6 +115,8 @@ class BaseMenu : public LogicComponent {
   // The widget at `index`, or nullptr when there is none or it is gone.
   UIBase* WidgetAt(size_t index);
   UIBase* SelectedWidget() { return WidgetAt(Selection); }
+  // Shows or hides every widget (ShowUi and picture) and the indicator, nothing else.
+  void ShowWidgets(bool on);
   // Puts the indicator left of the selected widget, bobbing with menuTime.
   void PlaceIndicator();
   // Rewinds and plays the click; locks input for every menu; restarts the bob.
@@ -128,6 +132,8 @@ class BaseMenu : public LogicComponent {
   static GameObject* FindSceneObject(std::string_view objectName);
   // The picture (GraphicsComponent) of the scene object of this name, or the null handle.
   static ObjectHandle FindPicture(std::string_view objectName);
+  // The picture a kept handle names, or nullptr when it is gone.
+  static GraphicsComponent* PictureOf(const ObjectHandle& handle);
 
   // Menu pools also fill the menu table and register the events every menu scene may
   // name (MenuEvents.h).
@@ -186,6 +192,7 @@ class BaseMenu : public LogicComponent {
   // Ends this menu's activation: the widget back in place, everything opaque again.
   // The pressed widget, or nullptr when there is none to fire.
   UIBase* EndTransition();
+  UIComponent* PressedPlacement();
   void SetAlphas(float alpha);
 
   // The widget the running activation slides and fires: the one confirmed, even if the

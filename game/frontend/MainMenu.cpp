@@ -7,7 +7,6 @@
 #include "engine/graphics/GraphicsComponent.h"
 #include "engine/input/Input.h"
 #include "engine/object/NamedActions.h"
-#include "game/frontend/UIBase.h"
 #include "game/gameplay/BehaviourPool.h"
 
 namespace TarnEngine {
@@ -23,8 +22,6 @@ constexpr std::array<const char*, 4> kWallpapers = {"abyss", "Icemountain", "vol
 // keypad decimal point.
 constexpr std::array<int32_t, 4> kCloseKeys = {0x54, 0x59, 0x60, 0x6E};
 constexpr uint16_t kAnyButton = 0xFFFF;
-
-GraphicsComponent* Picture(const ObjectHandle& handle) { return Pooled<GraphicsComponent>::TryResolve(handle); }
 
 }  // namespace
 
@@ -50,20 +47,15 @@ void MainMenu::Update(float dt) {
 }
 
 bool MainMenu::HowToPlayShown() {
-  const GraphicsComponent* panel = Picture(howToPlayHandle);
+  const GraphicsComponent* panel = PictureOf(howToPlayHandle);
   return panel != nullptr && panel->IsVisible;
 }
 
 void MainMenu::ToggleHowToPlay() {
-  GraphicsComponent* panel = Picture(howToPlayHandle);
+  GraphicsComponent* panel = PictureOf(howToPlayHandle);
   if (panel == nullptr) return;
   panel->IsVisible = !panel->IsVisible;
-  const bool menuShown = !panel->IsVisible;
-  for (size_t i = 0; i < widgets.size(); ++i) {
-    if (UIBase* widget = WidgetAt(i)) widget->ShowUi = menuShown;
-    if (GraphicsComponent* picture = Picture(widgets[i].picture)) picture->IsVisible = menuShown;
-  }
-  if (GraphicsComponent* indicator = Picture(indicatorPictureHandle)) indicator->IsVisible = menuShown;
+  ShowWidgets(!panel->IsVisible);
 }
 
 bool MainMenu::CloseKeyPressed() {
@@ -74,8 +66,8 @@ bool MainMenu::CloseKeyPressed() {
 }
 
 void MainMenu::UpdateWallpaper(float dt) {
-  GraphicsComponent* front = Picture(wallpaperHandle);
-  GraphicsComponent* back = Picture(wallpaper2Handle);
+  GraphicsComponent* front = PictureOf(wallpaperHandle);
+  GraphicsComponent* back = PictureOf(wallpaper2Handle);
   if (front == nullptr || back == nullptr || !(changeInterval > 0.0f)) return;
   wallpaperTimer -= dt;
   if (wallpaperTimer >= changeInterval * 0.5f) {

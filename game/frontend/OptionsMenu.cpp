@@ -20,7 +20,7 @@ void OptionsMenu::Initialize() {
 }
 
 void OptionsMenu::Update(float dt) {
-  if (GraphicsComponent* box = Pooled<GraphicsComponent>::TryResolve(fullScreenPictureHandle)) {
+  if (GraphicsComponent* box = PictureOf(fullScreenPictureHandle)) {
     box->CurrentFrame = app.fullScreen ? 1.0f : 0.0f;
   }
   BaseMenu::Update(dt);

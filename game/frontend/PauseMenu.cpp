@@ -32,12 +32,12 @@ void PauseMenu::HandleMessage(const Message& message) {
 }
 
 bool PauseMenu::HowToPlayShown() {
-  const GraphicsComponent* panel = Pooled<GraphicsComponent>::TryResolve(howToPlayHandle);
+  const GraphicsComponent* panel = PictureOf(howToPlayHandle);
   return panel != nullptr && panel->IsVisible;
 }
 
 void PauseMenu::ToggleHowToPlay() {
-  GraphicsComponent* panel = Pooled<GraphicsComponent>::TryResolve(howToPlayHandle);
+  GraphicsComponent* panel = PictureOf(howToPlayHandle);
   if (panel == nullptr) return;
   const bool open = !panel->IsVisible;
   panel->IsVisible = open;

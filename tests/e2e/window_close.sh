@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The window's close button under Xvfb (a WM_DELETE_WINDOW request, as a window manager
-# sends it): on a screen with a quit prompt the prompt comes up and the game goes on; on
-# a screen without one the game ends at once, with status 0.
+# sends it): on a screen with a quit prompt the prompt comes up and the game goes on
+# until the prompt is answered; on a screen without one the game ends at once. Both end
+# with status 0. Nothing here depends on how fast frames come.
 set -euo pipefail
 exe="$1"
 root="${2:-$(pwd)}"
+source "$(dirname "$0")/support/game_window.sh"
 if [ -z "${COURTCLASH_IN_XVFB:-}" ]; then
   COURTCLASH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x768x24" bash "$0" "$@"
 fi
@@ -28,23 +30,11 @@ start_and_close() {
   rm -f "$work/rec.txt"
   (cd "$work" && exec "$exe" window w800 h480 --start "$scene" --record rec.txt "$@") >"$work/log" 2>&1 &
   pid=$!
-  local wid=""
-  for _ in $(seq 1 50); do
-    wid=$(xdotool search --name '^Courtclash$' 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "no window titled Courtclash"; cat "$work/log"; exit 1; }
-  xdotool windowfocus --sync "$wid"
-  for _ in $(seq 1 100); do
-    grep -q 'focus gained' "$work/rec.txt" 2>/dev/null && break
-    sleep 0.1
-  done
-  grep -q 'focus gained' "$work/rec.txt" || { echo "the game never took the focus"; cat "$work/log"; exit 1; }
+  focus_game_window "$work/rec.txt" "$work/log"
   "$work/close_window" "$wid"
 }
 
-# Ends by itself after `timeout` tenths of a second, or fails.
+# The game ends by itself within $1 tenths of a second (false if not), with status 0.
 wait_for_exit() {
   for _ in $(seq 1 "$1"); do
     kill -0 $pid 2>/dev/null || break
@@ -57,19 +47,32 @@ wait_for_exit() {
   [ "$status" = 0 ] || { echo "the game exited with status $status"; cat "$work/log"; exit 1; }
 }
 
-# No quit prompt on this screen: closing the window ends the game.
-start_and_close MenuArrival --frames 100000
-wait_for_exit 50 || { echo "closing the window did not end the game"; exit 1; }
+# Presses a key (xdotool name, virtual-key code) until a frame has taken it, then lets
+# go: held any longer, a slow frame rate would turn it into a held-key repeat.
+press() {
+  local before
+  before=$(grep -c "key down $2\$" "$work/rec.txt" || true)
+  xdotool keydown "$1"
+  for _ in $(seq 1 100); do
+    [ "$(grep -c "key down $2\$" "$work/rec.txt" || true)" -gt "$before" ] && break
+    sleep 0.05
+  done
+  xdotool keyup "$1"
+  # Past the input lock that follows the key, however slowly frames come.
+  sleep 0.5
+}
 
-# The title screen has its prompt: the game goes on and shows it. Frames run at 60 a
-# second, so the dump at frame 300 comes well after the close.
-start_and_close MainMenu --frames 330 --dump 300:out.scn
+# No quit prompt on this screen: closing the window ends the game.
+start_and_close MenuArrival
+wait_for_exit 100 || { echo "closing the window did not end the game"; exit 1; }
+
+# The title screen has its prompt: the game goes on, and the prompt takes the keys.
+# Down and Shoot on the title menu would open the how-to-play panel; on the prompt they
+# choose Yes, which ends the game.
+start_and_close MainMenu
 sleep 1
 kill -0 $pid 2>/dev/null || { echo "the game ended although a quit prompt was there"; cat "$work/log"; exit 1; }
-wait_for_exit 200 || { echo "the game did not end at its last frame"; exit 1; }
-prompt=$(awk '/^GameObject /{o=$2} o=="QuitPrompt" && /^Component GraphicsComponent$/{g=1; next}
-              g && /^IsVisible /{print $2; exit}' "$work/out.scn")
-menu=$(awk '/^GameObject /{o=$2} o=="PlayGameButton" && /^Component GraphicsComponent$/{g=1; next}
-            g && /^IsVisible /{print $2; exit}' "$work/out.scn")
-[ "$prompt" = 1 ] && [ "$menu" = 0 ] || { echo "the quit prompt did not replace the menu ($prompt, $menu)"; exit 1; }
+press s 0x53
+press t 0x54
+wait_for_exit 300 || { echo "Down and Shoot did not answer the quit prompt with Yes"; exit 1; }
 echo "window_close: ok"

@@ -56,18 +56,6 @@ MainMenu& MakeMainMenu(MenuTestWorld& w) {
   return menu;
 }
 
-// Runs frames until the shared input lock has run out, so the next frame reads input.
-void WaitForLock(MenuTestWorld& w) {
-  while (BaseMenu::shared.inputLock >= 0.0f) w.Frame();
-}
-
-// A key pressed for one frame and released.
-void PressOnce(MenuTestWorld& w, int32_t key) {
-  MenuTestWorld::Press(key);
-  w.Frame();
-  MenuTestWorld::Release(key);
-}
-
 TEST_F(MenuNavigationTest, SelectionWrapsOverFiveWidgetsBothWays) {
   MenuTestWorld w;
   MainMenu& menu = MakeMainMenu(w);
@@ -87,8 +75,8 @@ TEST_F(MenuNavigationTest, SelectionWrapsOverFiveWidgetsBothWays) {
   for (const Case& c : cases) {
     menu.Selection = 0;
     for (int32_t key : c.keys) {
-      WaitForLock(w);
-      PressOnce(w, key);
+      w.WaitForLock();
+      w.PressOnce(key);
     }
     EXPECT_EQ(menu.Selection, c.expected) << c.what;
   }
@@ -98,9 +86,7 @@ TEST_F(MenuNavigationTest, EachMoveClicksAndLocksEveryMenu) {
   MenuTestWorld w;
   MainMenu& main = MakeMainMenu(w);
   // The title screen's second menu: its quit prompt, waiting hidden.
-  QuitMenu& quit = w.MakeMenu<QuitMenu>("QuitPrompt");
-  w.MakeWidget<UIButton>("QuitNoButton", "NoAction", {0.0f, 0.0f});
-  w.MakeWidget<UIButton>("QuitYesButton", "NoAction", {0.0f, -0.3f});
+  QuitMenu& quit = w.MakeQuitPrompt("MainMenu");
   w.Start();
 
   // A newly loaded menu ignores input for its first 0.2 s of lock. Every menu's update
@@ -150,7 +136,7 @@ TEST_F(MenuNavigationTest, AHeldDirectionWaitsForTheLockThenRepeatsByTheRepeatTi
     MenuTestWorld w;
     MainMenu& menu = MakeMainMenu(w);
     w.Start();
-    WaitForLock(w);
+    w.WaitForLock();
     if (c.key != 0) MenuTestWorld::Press(c.key);
     if (c.dpad != 0 || c.stickY != 0) w.SetPad(1, c.dpad, 0, c.stickY);
     std::vector<int> moves;
@@ -187,7 +173,7 @@ TEST_F(MenuNavigationTest, EitherPadsStickOrDPadNavigatesWhileThePadAnswers) {
     MenuTestWorld w;
     MainMenu& menu = MakeMainMenu(w);
     w.Start();
-    WaitForLock(w);
+    w.WaitForLock();
     if (c.pad < 2) {
       w.SetPad(c.pad, c.buttons, c.x, c.y);
     } else {
@@ -203,7 +189,7 @@ TEST_F(MenuNavigationTest, EitherPadsStickOrDPadNavigatesWhileThePadAnswers) {
   MenuTestWorld w;
   MainMenu& menu = MakeMainMenu(w);
   w.Start();
-  WaitForLock(w);
+  w.WaitForLock();
   w.SetPad(0, GamepadButton::DPAD_DOWN);
   w.Frame();
   EXPECT_EQ(menu.Selection, 1u);
@@ -241,7 +227,7 @@ TEST_F(MenuNavigationTest, TheIndicatorSitsLeftOfTheSelectionAndBobs) {
     EXPECT_FLOAT_EQ(indicator.UIPosition.y, kFirstButtonY) << c.what;
 
     MenuTestWorld::Press(Key::S);
-    WaitForLock(w);
+    w.WaitForLock();
     w.Frame();
     MenuTestWorld::Release(Key::S);
     EXPECT_EQ(menu->Selection, 1u) << c.what;
@@ -268,9 +254,9 @@ TEST_F(MenuNavigationTest, AConfirmedButtonSlidesAndFadesThenFiresOnceAndIsPutBa
   MenuTestWorld w;
   MainMenu& menu = MakeMainMenu(w);
   w.Start();
-  WaitForLock(w);
-  PressOnce(w, Key::S);
-  WaitForLock(w);
+  w.WaitForLock();
+  w.PressOnce(Key::S);
+  w.WaitForLock();
   UIComponent& button = MenuTestWorld::PlacementOf("HowToPlayButton");
   UIComponent& indicator = MenuTestWorld::PlacementOf("MenuIndicator");
   const Vec2 buttonRest = button.UIPosition;
@@ -311,14 +297,14 @@ TEST_F(MenuNavigationTest, TheConfirmedButtonFiresEvenIfTheSelectionMovesDuringI
   MenuTestWorld w;
   MainMenu& menu = MakeMainMenu(w);
   w.Start();
-  WaitForLock(w);
+  w.WaitForLock();
   UIComponent& pressed = MenuTestWorld::PlacementOf("PlayGameButton");
   UIComponent& next = MenuTestWorld::PlacementOf("HowToPlayButton");
   const Vec2 pressedRest = pressed.UIPosition;
   const Vec2 nextRest = next.UIPosition;
-  PressOnce(w, Key::T);
-  WaitForLock(w);
-  PressOnce(w, Key::S);
+  w.PressOnce(Key::T);
+  w.WaitForLock();
+  w.PressOnce(Key::S);
   EXPECT_EQ(menu.Selection, 1u);
   w.Frames(32);
   EXPECT_EQ(fired, std::vector<std::string>{"MenuTestEvent0"});
@@ -363,9 +349,9 @@ TEST_F(MenuNavigationTest, LeftAndRightStepTheSelectedSliderAndNothingElse) {
     menu.Selection = c.selection;
     AudioComponent& click = menu.owner->GetComponent<AudioComponent>();
     for (int32_t key : c.keys) {
-      WaitForLock(w);
+      w.WaitForLock();
       click.IsPlaying = false;
-      PressOnce(w, key);
+      w.PressOnce(key);
       EXPECT_TRUE(click.IsPlaying) << c.what << ": every step clicks";
     }
     EXPECT_EQ(menu.Selection, c.selection) << c.what;
@@ -388,16 +374,16 @@ TEST_F(MenuNavigationTest, AConfirmedCheckBoxTogglesAtOnceWithoutTheAnimation) {
   OptionsMenu& menu = MakeOptionsMenu(w);
   w.Start();
   menu.Selection = 3;
-  WaitForLock(w);
-  PressOnce(w, Key::T);
+  w.WaitForLock();
+  w.PressOnce(Key::T);
   EXPECT_FALSE(app.fullScreen);
   EXPECT_FALSE(BaseMenu::shared.transitionRunning);
   EXPECT_FLOAT_EQ(MenuTestWorld::PictureOf("SetFullScreen").Alpha, 1.0f);
-  WaitForLock(w);
+  w.WaitForLock();
   // A slider is not confirmed at all.
   menu.Selection = 0;
   const int32_t level = static_cast<UISlider*>(menu.SelectedWidget())->Level;
-  PressOnce(w, Key::T);
+  w.PressOnce(Key::T);
   EXPECT_EQ(static_cast<UISlider*>(menu.SelectedWidget())->Level, level);
   EXPECT_FALSE(BaseMenu::shared.transitionRunning);
   EXPECT_FALSE(app.fullScreen);
@@ -423,8 +409,8 @@ TEST_F(MenuNavigationTest, AHorizontalMenuMovesWithLeftAndRightAndStepsWithUpAnd
     menu.IsHorizontal = true;
     w.Start();
     for (int32_t key : c.keys) {
-      WaitForLock(w);
-      PressOnce(w, key);
+      w.WaitForLock();
+      w.PressOnce(key);
     }
     EXPECT_EQ(menu.Selection, c.selection) << c.what;
     EXPECT_EQ(static_cast<UISlider*>(menu.WidgetAt(0))->Level, c.firstSliderLevel) << c.what;
@@ -451,8 +437,8 @@ TEST_F(MenuNavigationTest, DisablingHidesWidgetsIndicatorAndPictureAndStopsInput
     EXPECT_EQ(MenuTestWorld::PictureOf("MenuIndicator").IsVisible, on);
     EXPECT_EQ(MenuTestWorld::PictureOf("MainMenu").IsVisible, on);
   }
-  WaitForLock(w);
-  PressOnce(w, Key::S);
+  w.WaitForLock();
+  w.PressOnce(Key::S);
   w.Frames(40);
   EXPECT_EQ(menu.Selection, 0u) << "a disabled menu reads no input";
 }

@@ -25,23 +25,6 @@
 namespace TarnEngine::Testing {
 namespace {
 
-void WaitForLock(MenuTestWorld& w) {
-  while (BaseMenu::shared.inputLock >= 0.0f) w.Frame();
-}
-
-void PressOnce(MenuTestWorld& w, int32_t key) {
-  MenuTestWorld::Press(key);
-  w.Frame();
-  MenuTestWorld::Release(key);
-}
-
-// Confirms the selected button and lets its activation run to the end.
-void Activate(MenuTestWorld& w) {
-  WaitForLock(w);
-  PressOnce(w, Key::T);
-  w.Frames(32);
-}
-
 // The title screen: buttons, the hidden "HowToPlay" panel, two wallpapers, and its quit
 // prompt (hidden) replacing "MainMenu".
 struct TitleScreen {
@@ -57,11 +40,8 @@ struct TitleScreen {
     for (int i = 0; i < 5; ++i) {
       w.MakeWidget<UIButton>(names[i], actions[i], {0.45f, 0.6f - 0.3f * static_cast<float>(i)});
     }
-    w.MakeUi("HowToPlay", {0.0f, 0.0f}, {1.6f, 1.6f}).GetComponent<GraphicsComponent>().IsVisible = false;
-    quit = &w.MakeMenu<QuitMenu>("QuitPrompt");
-    quit->OtherMenu = "MainMenu";
-    w.MakeWidget<UIButton>("QuitNoButton", "CancelQuit", {-0.2f, -0.2f});
-    w.MakeWidget<UIButton>("QuitYesButton", "QuitGame", {0.2f, -0.2f});
+    w.MakeHowToPlayPanel();
+    quit = &w.MakeQuitPrompt("MainMenu");
   }
   MainMenu* menu;
   QuitMenu* quit;
@@ -77,11 +57,8 @@ struct LevelMenus {
     for (int i = 0; i < 4; ++i) {
       w.MakeWidget<UIButton>(names[i], actions[i], {0.0f, 0.4f - 0.3f * static_cast<float>(i)});
     }
-    w.MakeUi("HowToPlay", {0.0f, 0.0f}, {1.6f, 1.6f}).GetComponent<GraphicsComponent>().IsVisible = false;
-    quit = &w.MakeMenu<QuitMenu>("QuitPrompt");
-    quit->OtherMenu = "PauseMenu";
-    w.MakeWidget<UIButton>("QuitNoButton", "CancelQuit", {-0.2f, -0.2f});
-    w.MakeWidget<UIButton>("QuitYesButton", "QuitGame", {0.2f, -0.2f});
+    w.MakeHowToPlayPanel();
+    quit = &w.MakeQuitPrompt("PauseMenu");
   }
   PauseMenu* pause;
   QuitMenu* quit;
@@ -126,15 +103,15 @@ TEST(MainMenuTest, TheHowToPlayPanelOpensFromItsButtonAndClosesOnShootSnatchOrAn
     MainMenu& menu = *title.menu;
     w.Start();
     menu.Selection = 1;
-    Activate(w);
+    w.ConfirmAndWait();
     ASSERT_TRUE(menu.HowToPlayShown()) << c.what;
     EXPECT_FALSE(MainWidgetsShown(menu)) << c.what;
     EXPECT_FALSE(MenuTestWorld::PictureOf("MenuIndicator").IsVisible) << c.what;
     EXPECT_TRUE(MenuTestWorld::PictureOf("MainMenu").IsVisible) << c.what << ": the menu's own picture stays";
 
     // While the panel is up the menu does not navigate.
-    WaitForLock(w);
-    PressOnce(w, Key::S);
+    w.WaitForLock();
+    w.PressOnce(Key::S);
     ASSERT_TRUE(menu.HowToPlayShown()) << c.what;
     EXPECT_EQ(menu.Selection, 1u) << c.what;
 
@@ -142,7 +119,7 @@ TEST(MainMenuTest, TheHowToPlayPanelOpensFromItsButtonAndClosesOnShootSnatchOrAn
       w.SetPad(c.pad, c.button);
       w.Frame();
     } else {
-      PressOnce(w, c.key);
+      w.PressOnce(c.key);
     }
     EXPECT_EQ(!menu.HowToPlayShown(), c.closes) << c.what;
     if (c.closes) {
@@ -221,8 +198,8 @@ TEST(OptionsMenuTest, TheFullScreenBoxFollowsTheWindowEveryFrame) {
   for (const Step& s : steps) {
     if (s.change == kWindowed || s.change == kFullScreen) app.fullScreen = s.change == kFullScreen;
     if (s.change == kConfirm) {
-      WaitForLock(w);
-      PressOnce(w, Key::T);
+      w.WaitForLock();
+      w.PressOnce(Key::T);
     }
     w.Frame();
     EXPECT_EQ(box.CurrentFrame, s.frame) << s.what;
@@ -262,7 +239,7 @@ TEST(PauseMenuTest, PauseShowsPlayHidesAndEscapeStartOrBackResume) {
       w.SetPad(c.pad, c.button);
       w.Frame();
     } else {
-      PressOnce(w, c.key);
+      w.PressOnce(c.key);
     }
     EXPECT_EQ(!gamePaused, c.resumes) << c.what;
     EXPECT_EQ(!pause.Enable, c.resumes) << c.what;
@@ -282,7 +259,7 @@ TEST(PauseMenuTest, ResumeConfirmedFromTheMenuAndTheLockAtTheEndOfTheMatch) {
   });
   w.Start();
   PauseMatch(w);
-  Activate(w);
+  w.ConfirmAndWait();
   EXPECT_FALSE(gamePaused);
   EXPECT_FALSE(pause.Enable);
 
@@ -325,7 +302,7 @@ TEST(PauseMenuTest, ItsHowToPlayPanelClosesOnSnatchOrB) {
     w.Start();
     PauseMatch(w);
     pause.Selection = 2;
-    Activate(w);
+    w.ConfirmAndWait();
     ASSERT_TRUE(pause.HowToPlayShown()) << c.what;
     EXPECT_FALSE(pause.Enable) << c.what;
     EXPECT_FALSE(MenuTestWorld::PictureOf("ButtonResume").IsVisible) << c.what;
@@ -334,7 +311,7 @@ TEST(PauseMenuTest, ItsHowToPlayPanelClosesOnSnatchOrB) {
       w.SetPad(c.pad, c.button);
       w.Frame();
     } else {
-      PressOnce(w, c.key);
+      w.PressOnce(c.key);
     }
     EXPECT_EQ(!pause.HowToPlayShown(), c.closes) << c.what;
     EXPECT_EQ(pause.Enable, c.closes) << c.what;
@@ -372,7 +349,7 @@ TEST(QuitMenuTest, ClosingTheWindowAsksAndNoGivesTheHiddenMenuBack) {
     EXPECT_TRUE(level.quit->Enable) << c.what;
     EXPECT_FALSE(level.pause->Enable) << c.what;
 
-    Activate(w);
+    w.ConfirmAndWait();
     EXPECT_FALSE(level.quit->Enable) << c.what;
     EXPECT_FALSE(MenuTestWorld::PictureOf("QuitNoButton").IsVisible) << c.what;
     EXPECT_EQ(level.pause->Enable, c.pauseMenuBack) << c.what;
@@ -387,15 +364,15 @@ TEST(QuitMenuTest, YesQuitsAndTheTitleScreensQuitButtonPrompts) {
   w.Start();
   app.running = true;
   title.menu->Selection = 4;
-  Activate(w);
+  w.ConfirmAndWait();
   EXPECT_TRUE(title.quit->Enable);
   EXPECT_FALSE(title.menu->Enable);
   EXPECT_FALSE(MenuTestWorld::PictureOf("PlayGameButton").IsVisible);
   EXPECT_TRUE(app.running);
-  WaitForLock(w);
-  PressOnce(w, Key::S);
+  w.WaitForLock();
+  w.PressOnce(Key::S);
   EXPECT_EQ(title.quit->Selection, 1u);
-  Activate(w);
+  w.ConfirmAndWait();
   EXPECT_FALSE(app.running);
   EXPECT_EQ(app.exitCode, 0);
 }
@@ -408,8 +385,8 @@ TEST(QuitMenuTest, ClosingTheWindowDuringAnActivationPutsTheButtonBackAndFiresNo
   w.Start();
   title.menu->WidgetAt(0)->Action = "MenuTestPlay";
   const Vec2 rest = MenuTestWorld::PlacementOf("PlayGameButton").UIPosition;
-  WaitForLock(w);
-  PressOnce(w, Key::T);
+  w.WaitForLock();
+  w.PressOnce(Key::T);
   w.Frames(10);
   ASSERT_NE(MenuTestWorld::PlacementOf("PlayGameButton").UIPosition, rest);
 
@@ -418,11 +395,11 @@ TEST(QuitMenuTest, ClosingTheWindowDuringAnActivationPutsTheButtonBackAndFiresNo
   EXPECT_FLOAT_EQ(MenuTestWorld::PictureOf("PlayGameButton").Alpha, 1.0f);
   EXPECT_FALSE(BaseMenu::shared.transitionRunning);
   // The prompt works at once, and the title menu is back whole after No.
-  Activate(w);
+  w.ConfirmAndWait();
   EXPECT_TRUE(title.menu->Enable);
   EXPECT_EQ(MenuTestWorld::PlacementOf("QuitNoButton").UIPosition, (Vec2{-0.2f, -0.2f}));
   EXPECT_EQ(played, 0);
-  Activate(w);
+  w.ConfirmAndWait();
   EXPECT_EQ(played, 1);
   RegisterAction("MenuTestPlay", [] {});
 }

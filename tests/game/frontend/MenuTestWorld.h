@@ -14,7 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/UIComponent.h"
 #include "game/frontend/BaseMenu.h"
+#include "game/frontend/QuitMenu.h"
 #include "game/frontend/UIBase.h"
+#include "game/frontend/UIButton.h"
 #include "tests/game/gameplay/LogicTestWorld.h"
 
 namespace TarnEngine::Testing {
@@ -83,6 +85,20 @@ class MenuTestWorld {
 
   GameObject& MakeIndicator() { return MakeUi("MenuIndicator", {0.0f, 0.0f}, {0.1f, 0.1f}); }
 
+  // The "HowToPlay" panel, hidden.
+  void MakeHowToPlayPanel() {
+    MakeUi("HowToPlay", {0.0f, 0.0f}, {1.6f, 1.6f}).GetComponent<GraphicsComponent>().IsVisible = false;
+  }
+
+  // The quit prompt replacing the menu on `otherMenu`: No cancels, Yes quits.
+  QuitMenu& MakeQuitPrompt(const std::string& otherMenu) {
+    QuitMenu& quit = MakeMenu<QuitMenu>("QuitPrompt");
+    quit.OtherMenu = otherMenu;
+    MakeWidget<UIButton>("QuitNoButton", "CancelQuit", {-0.2f, -0.2f});
+    MakeWidget<UIButton>("QuitYesButton", "QuitGame", {0.2f, -0.2f});
+    return quit;
+  }
+
   // Initialises every object, then "Play" as the scene system sends it.
   void Start() {
     scene.Start();
@@ -111,6 +127,23 @@ class MenuTestWorld {
       if (done()) return i;
     }
     return -1;
+  }
+
+  // Runs frames until the shared input lock has run out, so the next frame reads input.
+  void WaitForLock() {
+    while (BaseMenu::shared.inputLock >= 0.0f) Frame();
+  }
+  // A key pressed for one frame and released.
+  void PressOnce(int32_t key) {
+    Press(key);
+    Frame();
+    Release(key);
+  }
+  // Confirms the selected button with Shoot and lets its activation run to the end.
+  void ConfirmAndWait() {
+    WaitForLock();
+    PressOnce(Key::T);
+    Frames(32);
   }
 
   static void Press(int32_t key) {
