@@ -28,7 +28,10 @@ start_and_close() {
   local scene="$1"
   shift
   rm -f "$work/rec.txt"
-  (cd "$work" && exec "$exe" window w800 h480 --start "$scene" --record rec.txt "$@") >"$work/log" 2>&1 &
+  # A fixed time step: a loaded machine's slow frames must not make a short press look
+  # held long enough to repeat.
+  (cd "$work" && exec "$exe" window w800 h480 --fixed-dt 0.0166667 --start "$scene" --record rec.txt "$@") \
+    >"$work/log" 2>&1 &
   pid=$!
   focus_game_window "$work/rec.txt" "$work/log"
   "$work/close_window" "$wid"
@@ -55,7 +58,7 @@ press() {
   xdotool keydown "$1"
   for _ in $(seq 1 100); do
     [ "$(grep -c "key down $2\$" "$work/rec.txt" || true)" -gt "$before" ] && break
-    sleep 0.05
+    sleep 0.02
   done
   xdotool keyup "$1"
   # Past the input lock that follows the key, however slowly frames come.

@@ -7,15 +7,16 @@
 focus_game_window() {
   local rec="$1" log="$2"
   wid=""
-  for _ in $(seq 1 50); do
-    wid=$(xdotool search --name '^Courtclash$' 2>/dev/null | head -1 || true)
+  # Generous: a loaded machine can take seconds to bring the window up.
+  for _ in $(seq 1 300); do
+    wid=$(xdotool search --name '^Courtclash$' 2>"$log.xdotool" | head -1 || true)
     [ -n "$wid" ] && break
     sleep 0.1
   done
-  [ -n "$wid" ] || { echo "no window titled Courtclash"; cat "$log"; exit 1; }
+  [ -n "$wid" ] || { echo "no window titled Courtclash on display $DISPLAY"; cat "$log" "$log.xdotool"; exit 1; }
   xdotool windowfocus --sync "$wid"
   # The window shows before the first frame; the recording is flushed every frame.
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     grep -q 'focus gained' "$rec" 2>/dev/null && break
     sleep 0.1
   done
