@@ -169,9 +169,16 @@ void BaseMenu::Initialize() {
   if (Enable) PlaceIndicator();
 }
 
-void BaseMenu::Shutdown() {
-  // The scene is going away: only the shared flag matters, so the next scene's menus
-  // are not left waiting for an animation nobody runs.
+void BaseMenu::Shutdown() { DropTransition(); }
+
+void BaseMenu::Deactivate() {
+  DropTransition();
+  LogicComponent::Deactivate();
+}
+
+void BaseMenu::DropTransition() {
+  // The menu is going away with its scene or its slot: only the shared flag matters, so
+  // the menus after it are not left waiting for an animation nobody runs.
   if (ownsTransition_) {
     ownsTransition_ = false;
     shared.transitionRunning = false;

@@ -17,7 +17,8 @@
 //     }
 //     void Update(float dt) override {
 //       BaseMenu::Update(dt);                              // navigation, confirm, animation
-//       ...                                                // its own work, before or after
+//       if (!shown) return;                                // its own work, before or after
+//       ...
 //     }
 //     bool shown = false;
 //     static constexpr auto Fields() {
@@ -26,6 +27,10 @@
 //     }
 //   };
 //   TARN_BEHAVIOUR(EndStats);   // in EndStats.cpp
+//
+// A button's event may load another scene from inside BaseMenu::Update; this slot may
+// then already hold the next scene's menu, freshly started, so work after the call
+// rests on the menu's own state (as `shown` above), never on what it found before.
 //
 // The pool then also fills the menu table (menuResolvers), so a menu is found by the
 // name of its object with FindMenu. SetMenuEnabled is virtual: a menu that shows more
@@ -96,8 +101,10 @@ class BaseMenu : public LogicComponent {
   // finds "MenuIndicator", selects the first widget and places the indicator (unless the
   // subclass has already put the menu away).
   void Initialize() override;
-  // A menu put away while its activation animation runs puts everything back.
+  // A menu that goes away (its scene stops, its slot is freed) while its activation
+  // runs frees the shared activation for the menus after it.
   void Shutdown() override;
+  void Deactivate() override;
   // Navigation, confirm and the activation animation. An activated button's event may
   // load another scene from inside this call; nothing of this menu is touched after it.
   void Update(float dt) override;
@@ -193,6 +200,7 @@ class BaseMenu : public LogicComponent {
   // The pressed widget, or nullptr when there is none to fire.
   UIBase* EndTransition();
   UIComponent* PressedPlacement();
+  void DropTransition();
   void SetAlphas(float alpha);
 
   // The widget the running activation slides and fires: the one confirmed, even if the

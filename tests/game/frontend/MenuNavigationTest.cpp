@@ -312,6 +312,26 @@ TEST_F(MenuNavigationTest, TheConfirmedButtonFiresEvenIfTheSelectionMovesDuringI
   EXPECT_EQ(next.UIPosition, nextRest);
 }
 
+TEST_F(MenuNavigationTest, AMenuThatGoesAwayDuringItsActivationFreesItForTheNext) {
+  for (bool stopScene : {true, false}) {
+    MenuTestWorld w;
+    MainMenu& menu = MakeMainMenu(w);
+    w.Start();
+    w.WaitForLock();
+    w.PressOnce(Key::T);
+    w.Frames(5);
+    ASSERT_TRUE(BaseMenu::shared.transitionRunning);
+    if (stopScene) {
+      w.scene.Stop();
+    } else {
+      menu.RemoveComponent();
+      menu.owner->Update(0.0f);
+    }
+    EXPECT_FALSE(BaseMenu::shared.transitionRunning) << (stopScene ? "scene stopped" : "menu removed");
+    EXPECT_TRUE(fired.empty());
+  }
+}
+
 // The options screen's five widgets bound to the real settings.
 OptionsMenu& MakeOptionsMenu(MenuTestWorld& w) {
   w.MakeIndicator();
