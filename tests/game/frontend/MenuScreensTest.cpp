@@ -70,6 +70,13 @@ void PauseMatch(MenuTestWorld& w) {
   w.world.Send(MessageType::Pause);
 }
 
+// A press and what it should do.
+struct PressCase {
+  const char* what;
+  InputPress press;
+  bool expected;
+};
+
 bool MainWidgetsShown(MainMenu& menu) {
   for (size_t i = 0; i < menu.widgets.size(); ++i) {
     if (!menu.WidgetAt(i)->ShowUi || !Pooled<GraphicsComponent>::Resolve(menu.widgets[i].picture).IsVisible) {
@@ -80,24 +87,18 @@ bool MainWidgetsShown(MainMenu& menu) {
 }
 
 TEST(MainMenuTest, TheHowToPlayPanelOpensFromItsButtonAndClosesOnShootSnatchOrAnyPadButton) {
-  struct Case {
-    const char* what;
-    int32_t key;
-    int32_t pad;
-    uint16_t button;
-    bool closes;
+  // Whether the press closes the panel.
+  const PressCase cases[] = {
+      {"T", {Key::T}, true},
+      {"Y", {Key::Y}, true},
+      {"keypad 0", {Key::Keypad0}, true},
+      {"keypad decimal point", {Key::KeypadDecimal}, true},
+      {"pad 1 X", {0, 0, GamepadButton::X}, true},
+      {"pad 2 Start", {0, 1, GamepadButton::START}, true},
+      {"S", {Key::S}, false},
+      {"Escape", {Key::Escape}, false},
   };
-  const Case cases[] = {
-      {"T", Key::T, -1, 0, true},
-      {"Y", Key::Y, -1, 0, true},
-      {"keypad 0", Key::Keypad0, -1, 0, true},
-      {"keypad decimal point", Key::KeypadDecimal, -1, 0, true},
-      {"pad 1 X", 0, 0, GamepadButton::X, true},
-      {"pad 2 Start", 0, 1, GamepadButton::START, true},
-      {"S", Key::S, -1, 0, false},
-      {"Escape", Key::Escape, -1, 0, false},
-  };
-  for (const Case& c : cases) {
+  for (const PressCase& c : cases) {
     MenuTestWorld w;
     TitleScreen title(w);
     MainMenu& menu = *title.menu;
@@ -115,14 +116,9 @@ TEST(MainMenuTest, TheHowToPlayPanelOpensFromItsButtonAndClosesOnShootSnatchOrAn
     ASSERT_TRUE(menu.HowToPlayShown()) << c.what;
     EXPECT_EQ(menu.Selection, 1u) << c.what;
 
-    if (c.pad >= 0) {
-      w.SetPad(c.pad, c.button);
-      w.Frame();
-    } else {
-      w.PressOnce(c.key);
-    }
-    EXPECT_EQ(!menu.HowToPlayShown(), c.closes) << c.what;
-    if (c.closes) {
+    w.PressOnce(c.press);
+    EXPECT_EQ(!menu.HowToPlayShown(), c.expected) << c.what;
+    if (c.expected) {
       EXPECT_TRUE(MainWidgetsShown(menu)) << c.what;
     }
     EXPECT_EQ(menu.Selection, 1u) << c.what << ": closing does nothing else";
@@ -207,21 +203,15 @@ TEST(OptionsMenuTest, TheFullScreenBoxFollowsTheWindowEveryFrame) {
 }
 
 TEST(PauseMenuTest, PauseShowsPlayHidesAndEscapeStartOrBackResume) {
-  struct Case {
-    const char* what;
-    int32_t key;
-    int32_t pad;
-    uint16_t button;
-    bool resumes;
+  // Whether the press resumes the match.
+  const PressCase cases[] = {
+      {"Escape", {Key::Escape}, true},
+      {"pad 1 Start", {0, 0, GamepadButton::START}, true},
+      {"pad 2 Back", {0, 1, GamepadButton::BACK}, true},
+      {"Enter", {0x0D}, false},
+      {"pad 1 B", {0, 0, GamepadButton::B}, false},
   };
-  const Case cases[] = {
-      {"Escape", Key::Escape, -1, 0, true},
-      {"pad 1 Start", 0, 0, GamepadButton::START, true},
-      {"pad 2 Back", 0, 1, GamepadButton::BACK, true},
-      {"Enter", 0x0D, -1, 0, false},
-      {"pad 1 B", 0, 0, GamepadButton::B, false},
-  };
-  for (const Case& c : cases) {
+  for (const PressCase& c : cases) {
     MenuTestWorld w;
     LevelMenus level(w);
     PauseMenu& pause = *level.pause;
@@ -235,14 +225,9 @@ TEST(PauseMenuTest, PauseShowsPlayHidesAndEscapeStartOrBackResume) {
     EXPECT_TRUE(MenuTestWorld::PictureOf("MenuIndicator").IsVisible) << c.what;
     w.Frame();
 
-    if (c.pad >= 0) {
-      w.SetPad(c.pad, c.button);
-      w.Frame();
-    } else {
-      w.PressOnce(c.key);
-    }
-    EXPECT_EQ(!gamePaused, c.resumes) << c.what;
-    EXPECT_EQ(!pause.Enable, c.resumes) << c.what;
+    w.PressOnce(c.press);
+    EXPECT_EQ(!gamePaused, c.expected) << c.what;
+    EXPECT_EQ(!pause.Enable, c.expected) << c.what;
     EXPECT_TRUE(scenePlaying) << c.what;
   }
 }
@@ -281,21 +266,15 @@ TEST(PauseMenuTest, ResumeConfirmedFromTheMenuAndTheLockAtTheEndOfTheMatch) {
 }
 
 TEST(PauseMenuTest, ItsHowToPlayPanelClosesOnSnatchOrB) {
-  struct Case {
-    const char* what;
-    int32_t key;
-    int32_t pad;
-    uint16_t button;
-    bool closes;
+  // Whether the press closes the panel.
+  const PressCase cases[] = {
+      {"player 1 Snatch", {Key::Y}, true},
+      {"player 2 Snatch", {Key::KeypadDecimal}, true},
+      {"pad 2 B", {0, 1, GamepadButton::B}, true},
+      {"T", {Key::T}, false},
+      {"Escape does not resume under the panel", {Key::Escape}, false},
   };
-  const Case cases[] = {
-      {"player 1 Snatch", Key::Y, -1, 0, true},
-      {"player 2 Snatch", Key::KeypadDecimal, -1, 0, true},
-      {"pad 2 B", 0, 1, GamepadButton::B, true},
-      {"T", Key::T, -1, 0, false},
-      {"Escape does not resume under the panel", Key::Escape, -1, 0, false},
-  };
-  for (const Case& c : cases) {
+  for (const PressCase& c : cases) {
     MenuTestWorld w;
     LevelMenus level(w);
     PauseMenu& pause = *level.pause;
@@ -307,15 +286,10 @@ TEST(PauseMenuTest, ItsHowToPlayPanelClosesOnSnatchOrB) {
     EXPECT_FALSE(pause.Enable) << c.what;
     EXPECT_FALSE(MenuTestWorld::PictureOf("ButtonResume").IsVisible) << c.what;
 
-    if (c.pad >= 0) {
-      w.SetPad(c.pad, c.button);
-      w.Frame();
-    } else {
-      w.PressOnce(c.key);
-    }
-    EXPECT_EQ(!pause.HowToPlayShown(), c.closes) << c.what;
-    EXPECT_EQ(pause.Enable, c.closes) << c.what;
-    EXPECT_EQ(MenuTestWorld::PictureOf("ButtonResume").IsVisible, c.closes) << c.what;
+    w.PressOnce(c.press);
+    EXPECT_EQ(!pause.HowToPlayShown(), c.expected) << c.what;
+    EXPECT_EQ(pause.Enable, c.expected) << c.what;
+    EXPECT_EQ(MenuTestWorld::PictureOf("ButtonResume").IsVisible, c.expected) << c.what;
     EXPECT_TRUE(gamePaused) << c.what;
   }
 }

@@ -41,6 +41,13 @@ inline constexpr int32_t KeypadDecimal = 0x6E;
 inline constexpr int32_t Escape = 0x1B;
 }  // namespace Key
 
+// A key (pad < 0), or buttons of pad 0 or 1.
+struct InputPress {
+  int32_t key = 0;
+  int32_t pad = -1;
+  uint16_t buttons = 0;
+};
+
 class MenuTestWorld {
  public:
   MenuTestWorld() {
@@ -138,6 +145,15 @@ class MenuTestWorld {
     Press(key);
     Frame();
     Release(key);
+  }
+  // The key for one frame, or the pad's buttons from the next poll on.
+  void PressOnce(const InputPress& press) {
+    if (press.pad < 0) {
+      PressOnce(press.key);
+      return;
+    }
+    SetPad(press.pad, press.buttons);
+    Frame();
   }
   // Confirms the selected button with Shoot and lets its activation run to the end.
   void ConfirmAndWait() {
