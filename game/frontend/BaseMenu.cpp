@@ -1,3 +1,11 @@
+// The menu base.
+//
+// [SECTION] Input sources - keys, sticks and d-pads of both players
+// [SECTION] Lookups       - scene objects, pictures, menus and widgets by name or handle
+// [SECTION] Life cycle    - Activate, Initialize, Shutdown, Deactivate
+// [SECTION] Navigation    - the frame's input: sixteen direction tests, confirm
+// [SECTION] Activation    - the slide and fade of a confirmed button
+// [SECTION] Showing       - widgets, indicator, click
 #include "game/frontend/BaseMenu.h"
 
 #include <algorithm>
@@ -14,6 +22,8 @@
 #include "game/gameplay/BehaviourTables.h"
 
 namespace TarnEngine {
+
+// [SECTION] Input sources
 
 namespace {
 
@@ -92,10 +102,7 @@ T* Resolve(const ObjectHandle& handle) {
 
 bool BaseMenu::PadButtonTriggered(uint16_t mask) { return ButtonFires(mask, /*repeatDue=*/false); }
 
-void BaseMenu::Activate() {
-  LogicComponent::Activate();
-  shared.menuTime = 0.0f;
-}
+// [SECTION] Lookups
 
 GameObject* BaseMenu::FindSceneObject(std::string_view objectName) {
   return currentScene != nullptr ? currentScene->FindObject(objectName) : nullptr;
@@ -151,6 +158,13 @@ UIBase* BaseMenu::WidgetAt(size_t index) {
   return &widget;
 }
 
+// [SECTION] Life cycle
+
+void BaseMenu::Activate() {
+  LogicComponent::Activate();
+  shared.menuTime = 0.0f;
+}
+
 void BaseMenu::Initialize() {
   if (owner != nullptr) {
     pictureHandle = owner->FindComponent(TypeNumber::GraphicsComponent);
@@ -184,6 +198,8 @@ void BaseMenu::DropTransition() {
     shared.transitionRunning = false;
   }
 }
+
+// [SECTION] Navigation
 
 void BaseMenu::Update(float dt) {
   shared.menuTime += dt;
@@ -285,6 +301,8 @@ void BaseMenu::Confirm() {
   }
 }
 
+// [SECTION] Activation
+
 UIComponent* BaseMenu::PressedPlacement() {
   return pressedIndex_ < widgets.size() ? Resolve<UIComponent>(widgets[pressedIndex_].placement) : nullptr;
 }
@@ -319,6 +337,8 @@ void BaseMenu::SetAlphas(float alpha) {
     if (GraphicsComponent* picture = PictureOf(entry.picture)) picture->Alpha = alpha;
   }
 }
+
+// [SECTION] Showing
 
 void BaseMenu::ShowWidgets(bool on) {
   for (size_t i = 0; i < widgets.size(); ++i) {
