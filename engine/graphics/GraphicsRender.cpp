@@ -45,9 +45,13 @@ void GraphicsSystem::CollectDrawList() {
       drawList.push_back(&sprite);
     }
   }
-  // Larger ZIndex is farther away and drawn first.
+  // Larger ZIndex is farther away and drawn first. Sprites at one depth (all screen UI
+  // is at one) keep their pool order and blend over each other in it, so a scene's later
+  // object shows in front of an earlier one, on every frame alike.
   std::sort(drawList.begin(), drawList.end(), [](const GraphicsComponent* a, const GraphicsComponent* b) {
-    return SpriteZIndex(*a) > SpriteZIndex(*b);
+    const int32_t za = SpriteZIndex(*a);
+    const int32_t zb = SpriteZIndex(*b);
+    return za != zb ? za > zb : a < b;
   });
 }
 
@@ -64,7 +68,7 @@ void GraphicsSystem::DrawSprites() {
   gpu_->BindVertexBuffer(g.quadVertices, sizeof(ObjectVertex));
   gpu_->BindIndexBuffer(g.quadIndices, IndexFormat::U16);
   gpu_->BindBlendState(g.spriteBlend);
-  gpu_->BindDepthStencilState(g.depthWrite, 0);
+  gpu_->BindDepthStencilState(g.spriteDepth, 0);
 
   const Mat4 viewProjection = view * projection;
   ObjectConstants object;

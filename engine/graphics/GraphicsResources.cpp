@@ -35,11 +35,11 @@ constexpr ObjectVertex kQuadVertices[4] = {
 };
 constexpr uint16_t kQuadIndices[6] = {0, 3, 1, 1, 3, 2};
 
-DepthStencilDesc DepthStencil(bool writes) {
+DepthStencilDesc DepthStencil(bool writes, CompareFunc depthFunc = CompareFunc::Less) {
   DepthStencilDesc d;
   d.depthTest = true;
   d.depthWrite = writes;
-  d.depthFunc = CompareFunc::Less;
+  d.depthFunc = depthFunc;
   d.stencil = true;
   d.stencilReadMask = 0xFF;
   d.stencilWriteMask = 0xFF;
@@ -97,7 +97,11 @@ bool GraphicsSystem::CreateTargets() {
   if (gpuObjects_.depthWrite == 0) {
     gpuObjects_.depthWrite = gpu_->CreateDepthStencilState(DepthStencil(true));
     gpuObjects_.depthTestOnly = gpu_->CreateDepthStencilState(DepthStencil(false));
-    if (gpuObjects_.depthWrite == 0 || gpuObjects_.depthTestOnly == 0) {
+    // Sprites at one depth layer in draw order, each blending over the one before: with
+    // less-than, the soft edge of a sprite drawn first would keep the next one out and
+    // leave a see-through hole where they overlap.
+    gpuObjects_.spriteDepth = gpu_->CreateDepthStencilState(DepthStencil(true, CompareFunc::LessEqual));
+    if (gpuObjects_.depthWrite == 0 || gpuObjects_.depthTestOnly == 0 || gpuObjects_.spriteDepth == 0) {
       return Report("Failed to create depth stencil state\n");
     }
   }
@@ -318,7 +322,7 @@ void GraphicsSystem::ReleaseResources() {
   for (auto& [name, texture] : textureTable) gpu_->Release(texture.handle);
   textureTable.clear();
   GpuObjects& g = gpuObjects_;
-  for (GpuHandle* h : {&g.depthWrite, &g.depthTestOnly, &g.rasterizer, &g.quadVertices, &g.quadIndices,
+  for (GpuHandle* h : {&g.depthWrite, &g.depthTestOnly, &g.spriteDepth, &g.rasterizer, &g.quadVertices, &g.quadIndices,
                        &g.particleVertices, &g.particleIndices, &g.sampler, &g.objectVertexShader,
                        &g.objectPixelShader, &g.objectLayout, &g.particleVertexShader, &g.particlePixelShader,
                        &g.particleLayout, &g.frameBuffer, &g.objectBuffer, &g.materialBuffer, &g.lightBuffer,

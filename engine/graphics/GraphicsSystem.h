@@ -272,7 +272,7 @@ class alignas(16) GraphicsSystem : public System {
   bool textPipelineTried_ = false;
 
   struct GpuObjects {
-    Platform::GpuHandle depthWrite = 0, depthTestOnly = 0, rasterizer = 0;
+    Platform::GpuHandle depthWrite = 0, depthTestOnly = 0, spriteDepth = 0, rasterizer = 0;
     Platform::GpuHandle quadVertices = 0, quadIndices = 0, particleVertices = 0, particleIndices = 0;
     Platform::GpuHandle sampler = 0;
     Platform::GpuHandle objectVertexShader = 0, objectPixelShader = 0, objectLayout = 0;

@@ -6,10 +6,6 @@
 
 namespace TarnEngine {
 
-namespace {
-constexpr const char* kLoadLevelPrefix = "LoadLevel";
-}  // namespace
-
 void SceneFunctor::operator()() const {
   // Copy the name first: the load destroys the object whose data may own this functor.
   const std::string sceneName = sceneName_;
@@ -29,7 +25,7 @@ SceneSystem::SceneSystem(Core& core) : System(core) {
   registeredActions_ = {"Pause", "Resume"};
   sceneNames_ = ListSceneNames();
   for (const std::string& sceneName : sceneNames_) {
-    const std::string action = kLoadLevelPrefix + sceneName;
+    const std::string action = std::string(kLoadLevelPrefix) + sceneName;
     RegisterAction(action, SceneFunctor(current_, sceneName));
     registeredActions_.push_back(action);
   }

@@ -1,12 +1,16 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/scene/Scene.h"
 
 namespace TarnEngine {
+
+// "LoadLevel" + a scene's name is the event that loads it.
+inline constexpr std::string_view kLoadLevelPrefix = "LoadLevel";
 
 // Owns the one Scene. The first Update begins the start scene (named in
 // Assets/Scenes/.init, or the override from the command line); every Update then runs

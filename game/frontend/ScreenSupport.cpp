@@ -20,13 +20,6 @@ float Along(Vec2 stick, StickDirection direction) {
 }
 }  // namespace
 
-void LoadScene(const std::string& sceneName) {
-  if (currentScene == nullptr) return;
-  // The name may live in an object the load destroys.
-  const std::string name = sceneName;
-  currentScene->Load(name);
-}
-
 bool PadConnected(int32_t pad) { return input.Pad(pad).ConnectedForPlay(); }
 
 bool PadTriggered(int32_t pad, uint16_t mask) {

@@ -3,6 +3,8 @@
 // on to another scene, and the gamepad tests they read input with.
 #include <cstdint>
 #include <string>
+
+#include "game/frontend/MenuEvents.h"
 #include <string_view>
 
 #include "engine/input/Gamepad.h"
@@ -37,9 +39,6 @@ T* Live(const ComponentHandle<T>& handle) {
   return Pooled<T>::TryResolve(handle);
 }
 
-// Replaces the current scene with `sceneName` at once. The caller's own object is
-// destroyed before this returns: touch none of its state afterwards.
-void LoadScene(const std::string& sceneName);
 
 // A pad whose last two polls succeeded (the input layer's "connected for play").
 bool PadConnected(int32_t pad);

@@ -3,14 +3,13 @@
 #include "engine/graphics/GraphicsComponent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/NamedActions.h"
-#include "engine/serialization/Serializer.h"
 
 namespace TarnEngine {
 
 float testSliderValue = 0.0f;
 
 namespace {
-// Widgets start dimmed; the menu brightens the selected one.
+// A widget's picture starts with its lighting colours at half.
 constexpr Vec4 kDimmedColour{0.5f, 0.5f, 0.5f, 0.5f};
 }  // namespace
 
@@ -19,27 +18,6 @@ void UIBase::RegisterWidgetEntries() {
   RegisterToggle("NoAction", [](bool) {}, [] { return false; });
   RegisterSlider("NoAction", [](float) {}, [] { return 0.0f; });
   RegisterSlider("TestSlider", [](float value) { testSliderValue = value; }, [] { return 0.0f; });
-}
-
-void UIBase::Write(Serializer& serializer) {
-  LogicComponent::Write(serializer);
-  WriteString(serializer, "Action", Action);
-  WriteBool(serializer, "ShowUi", ShowUi);
-}
-
-void UIBase::Read(Serializer& serializer) {
-  ReadString(serializer, "Action", Action);
-  ReadBool(serializer, "ShowUi", ShowUi);
-}
-
-void UIBase::Activate() {
-  LogicComponent::Activate();
-  // A reused slot must not keep its previous occupant's binding: a widget made by code
-  // and never read would otherwise fire whatever the last widget in this slot named.
-  uiHandle = nullHandle;
-  graphicsHandle = nullHandle;
-  Action.clear();
-  ShowUi = false;
 }
 
 void UIBase::Initialize() {
@@ -53,13 +31,6 @@ void UIBase::Initialize() {
     picture.material.specular = kDimmedColour;
   }
   ShowUi = false;
-}
-
-void UIBase::CopyFrom(const Component& other) {
-  if (other.GetTypeId() != GetTypeId()) return;
-  const auto& source = static_cast<const UIBase&>(other);
-  Action = source.Action;
-  ShowUi = source.ShowUi;
 }
 
 void UIBase::ActivateAction() {}

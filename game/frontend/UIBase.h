@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
+#include "engine/object/Fields.h"
 #include "engine/object/ObjectFactory.h"
 #include "engine/object/ObjectHandle.h"
 #include "game/gameplay/LogicComponent.h"
@@ -13,16 +15,17 @@ namespace TarnEngine {
 // operations below on the selected widget.
 //
 // Keys: "Action" (the rest of its line: the name of the event or property) and "ShowUi".
+// A widget class derives from FieldComponent<Widget, UIBase>; its field list starts with
+// UIBase::Fields() (a widget without fields of its own inherits the list as it is):
+//
+//   class UICheckBox final : public FieldComponent<UICheckBox, UIBase> {
+//     static constexpr auto Fields() { return FieldList(UIBase::Fields(), State(&UICheckBox::Checked)); }
+//   };
 class UIBase : public LogicComponent {
  public:
-  void Write(Serializer& serializer) override;
-  void Read(Serializer& serializer) override;
-  // Alive, with no picture, hidden and bound to nothing.
-  void Activate() override;
   // Finds the owner's picture and placement, dims the picture to half and hides it
   // (the menu shows it).
   void Initialize() override;
-  void CopyFrom(const Component& other) override;
 
   // Slots 20-22: what the selected widget does when the menu activates it or steps it
   // down or up. Nothing here.
@@ -46,6 +49,14 @@ class UIBase : public LogicComponent {
   ObjectHandle graphicsHandle = nullHandle;
   std::string Action;
   bool ShowUi = false;
+
+  // A reused slot must not keep its previous occupant's binding: a widget made by code
+  // and never read would otherwise fire whatever the last widget in this slot named.
+  static constexpr auto Fields() {
+    using T = UIBase;
+    return FieldList(Key("Action", &T::Action), Key("ShowUi", &T::ShowUi), State(&T::uiHandle),
+                     State(&T::graphicsHandle));
+  }
 
  protected:
   UIBase() = default;

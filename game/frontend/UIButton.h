@@ -4,7 +4,8 @@
 namespace TarnEngine {
 
 // Fires the named event its "Action" key names ("LoadLevelMainMenu", "QuitGame", ...).
-class UIButton final : public UIBase {
+// Its fields are UIBase's.
+class UIButton final : public FieldComponent<UIButton, UIBase> {
  public:
   TARN_COMPONENT_TYPE(UIButton)
 

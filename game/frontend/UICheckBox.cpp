@@ -6,12 +6,6 @@ namespace TarnEngine {
 
 TARN_BEHAVIOUR(UICheckBox);
 
-void UICheckBox::Activate() {
-  UIBase::Activate();
-  Checked = false;
-  target = nullptr;
-}
-
 void UICheckBox::Initialize() {
   UIBase::Initialize();
   const ToggleAction* set = FindNamed(toggleActions, Action);

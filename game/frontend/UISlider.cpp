@@ -20,12 +20,6 @@ int32_t StartLevel(float setting) {
 }
 }  // namespace
 
-void UISlider::Activate() {
-  UIBase::Activate();
-  Level = 0;
-  target = nullptr;
-}
-
 void UISlider::Initialize() {
   UIBase::Initialize();
   const SliderAction* set = FindNamed(sliderActions, Action);

@@ -60,18 +60,22 @@ void LogicSystem::HandleMessage(const Message& message) {
       halted = true;
       break;
     case MessageType::Window_Close:
-      PassToLastOf(quitMenu_, message);
+      // Closing the window asks the quit prompt; a screen without one (splash, credits,
+      // character select) has nobody to ask, and the game ends as its quit button would.
+      if (!PassToLastOf(quitMenu_, message)) Core::Quit(0);
       break;
     default:
       break;
   }
 }
 
-void LogicSystem::PassToLastOf(int32_t typeNumber, const Message& message) {
+bool LogicSystem::PassToLastOf(int32_t typeNumber, const Message& message) {
   BehaviourPoolBase* pool = PoolOf(typeNumber);
-  if (pool == nullptr) return;
+  if (pool == nullptr) return false;
   LogicComponent& last = pool->LastSlot();
-  if (last.IsAlive()) last.HandleMessage(message);
+  if (!last.IsAlive()) return false;
+  last.HandleMessage(message);
+  return true;
 }
 
 void LogicSystem::Initialize() {}

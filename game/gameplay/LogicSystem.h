@@ -25,7 +25,8 @@ class LogicSystem : public System {
   ~LogicSystem() override;
 
   // "Play" clears `halted`, "Stop" sets it; "Play" and "Pause" go on to the pause menu
-  // and Window_Close to the quit menu (the last slot of their pools, when alive).
+  // and Window_Close to the quit menu (the last slot of their pools, when alive). A
+  // Window_Close that finds no quit menu ends the game.
   void HandleMessage(const Message& message) override;
   void Initialize() override;
   void Update(float dt) override;
@@ -43,7 +44,8 @@ class LogicSystem : public System {
 
  private:
   void MapCursor();
-  void PassToLastOf(int32_t typeNumber, const Message& message);
+  // False when the pool's last slot is not alive (or there is no such pool).
+  bool PassToLastOf(int32_t typeNumber, const Message& message);
   void UpdateList(const std::vector<BehaviourPoolBase*>& pools, float dt);
 
   std::array<std::unique_ptr<BehaviourPoolBase>, kTypeNumberLimit> pools_;

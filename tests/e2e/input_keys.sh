@@ -4,6 +4,7 @@
 # the same events. A malformed recording is refused with its line named.
 set -euo pipefail
 exe="$1"
+source "$(dirname "$0")/support/game_window.sh"
 if [ -z "${COURTCLASH_IN_XVFB:-}" ]; then
   COURTCLASH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x768x24" bash "$0" "$@"
 fi
@@ -14,21 +15,8 @@ rec="$work/keys.txt"
 
 "$exe" window w800 h600 --record "$rec" >"$work/log" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 50); do
-  wid=$(xdotool search --name '^Courtclash$' 2>/dev/null | head -1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "no window titled Courtclash"; cat "$work/log"; exit 1; }
-xdotool windowfocus --sync "$wid"
-# The window shows before the first frame; the recorded focus change says the loop
-# runs (the recording is flushed every frame), so frames now count while keys go in.
-for _ in $(seq 1 100); do
-  grep -q 'focus gained' "$rec" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q 'focus gained' "$rec" || { echo "the game never took the focus"; cat "$work/log"; exit 1; }
+# Frames count from here on while keys go in.
+focus_game_window "$rec" "$work/log"
 # Each key is pressed and released; KP_Left is keypad 4 with Num Lock off, and for
 # KP_0 and KP_Decimal xdotool turns Num Lock on around the key.
 xdotool key --delay 60 a Shift_L Shift_R Control_L Control_R Alt_L Alt_R Return KP_Enter KP_Left Left KP_0 KP_Decimal F12

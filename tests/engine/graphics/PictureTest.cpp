@@ -159,6 +159,24 @@ TEST_F(PictureTest, SmallerZIndexIsDrawnInFrontWhateverThePoolOrder) {
   }
 }
 
+TEST_F(PictureTest, AtOneDepthTheLaterSpriteBlendsOverTheEarlierHoweverManyAreDrawn) {
+  // Enough sprites at mixed depths that the sort does more than insertion; the two
+  // overlapping ones at depth 0 are first and last in the pool. The later one is half
+  // transparent: it must blend over the earlier, not be kept out by it.
+  AddSprite("Red", 0.0f, 0.0f, 4.0f, 0);
+  for (int i = 0; i < 60; ++i) {
+    AddSprite("White", -12.0f + static_cast<float>(i % 8), 6.0f, 0.5f, (i * 7) % 5 - 2);
+  }
+  AddSprite("Green", 1.0f, 0.0f, 4.0f, 0).Alpha = 0.5f;
+  const Platform::Image image = Render();
+  const auto [overlapX, y] = ScreenOf(0.5f, 0.0f);
+  const auto [redOnlyX, unused] = ScreenOf(-1.7f, 0.0f);
+  const auto [greenOnlyX, unused2] = ScreenOf(2.7f, 0.0f);
+  EXPECT_TRUE(Near(PixelAt(image, overlapX, y), {128, 128, 0, 255}, 2));
+  EXPECT_TRUE(Near(PixelAt(image, redOnlyX, y), kRed));
+  EXPECT_TRUE(Near(PixelAt(image, greenOnlyX, y), {50, 202, 118, 255}, 2));
+}
+
 TEST_F(PictureTest, SpriteShowsTheFrameOfItsClipFromTheSheetGrid) {
   struct Case {
     const char* clip;
