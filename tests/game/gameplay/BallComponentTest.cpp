@@ -11,8 +11,6 @@
 namespace TarnEngine::Testing {
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 // What the ball can touch in these tests.
 enum class Surface { kWall, kFloor, kPlayer, kHoop };
 

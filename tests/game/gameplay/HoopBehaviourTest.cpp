@@ -12,8 +12,6 @@
 namespace TarnEngine::Testing {
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 class HoopTest : public ::testing::Test {
  protected:
   HoopTest() {

@@ -11,8 +11,6 @@
 namespace TarnEngine::Testing {
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 class FeedbackTest : public ::testing::Test {
  protected:
   FeedbackTest() {

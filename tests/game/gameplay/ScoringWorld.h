@@ -44,6 +44,9 @@ TARN_BEHAVIOUR(PlayerController);
 
 namespace TarnEngine::Testing {
 
+// A text component's text as plain bytes (the game's texts are ASCII).
+inline std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
 struct ScoringWorld {
   static constexpr float kDt = 1.0f / 60.0f;
   // The hoop's picture: "idle" and three score animations of four frames each.
