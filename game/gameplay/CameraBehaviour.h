@@ -13,6 +13,12 @@ class CameraBehaviour final : public FieldComponent<CameraBehaviour, LogicCompon
  public:
   TARN_COMPONENT_TYPE(CameraBehaviour)
 
+  // Units per frame, whatever the frame time.
+  static constexpr float kChaseStep = 0.1f;
+  // The depth the chasing camera keeps.
+  static constexpr float kChaseDepth = -10.0f;
+
+  // Tracks "Player1" and finds the owner's camera.
   void Initialize() override;
   void Update(float dt) override;
 

@@ -61,12 +61,7 @@ expect "clock before play" "$(text_of countdown.scn TimerText)" "3:00"
 expect "clock after 40 frames of play" "$(text_of scored.scn TimerText)" "2:59"
 expect "countdown text cleared" "$(text_of scored.scn WinText)" ""
 score=$(text_of scored.scn ScoreText1)
-if [ "$score" = "--" ]; then
-  # The fixture's placeholder: this build's hoop does not write its score texts yet.
-  echo "match_flow: note: the hoop keeps no score text in this build; ScoreText1 not checked"
-else
-  expect "player 1 score after Left Alt + keypad 1" "$score" "10"
-fi
+expect "player 1 score after Left Alt + keypad 1" "$score" "10"
 
 expect "clock at the end" "$(text_of ended.scn TimerText)" "0:00"
 for i in 0 1 2 3 4; do

@@ -5,6 +5,7 @@
 // under AddressSanitizer it is not, and the tests are skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/GameSystems.h"
 #include "tests/engine/object/ObjectTestTypes.h"
 #include "tests/fixtures/CountingAllocator.h"
+#include "tests/game/gameplay/ScoringWorld.h"
 
 namespace TarnEngine::Testing {
 namespace {
@@ -154,6 +156,38 @@ TEST(AllocationTest, FramesWithTheRealComponentTypesDoNotAllocate) {
   counting = false;
   EXPECT_EQ(allocations.load() - spriteAllocations, 0u);
   for (ObjectHandle& handle : spawned) objects.Release(handle);
+#endif
+}
+
+// A match in play: the ball flies with its bonus text refreshed every frame, it knocks
+// against a wall, the score texts are rewritten, the camera chases, and a score's
+// feedback rises, fades and is destroyed. Scoring itself may allocate (it is an event,
+// not a frame); the frames around it may not.
+TEST(AllocationTest, MatchFramesDoNotAllocate) {
+#if !TARN_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocation counting is left out under AddressSanitizer";
+#else
+  ScoringWorld world;
+  world.BuildLevel();
+  GameObject& wall = world.Make("Wall", ObjectTag::Wall, {3, 5}, {1, 10});
+  ScoringWorld::Add<BoxCollider>(wall);
+  world.cameraLogic->IsChasing = true;
+  world.Start();
+  world.feedbackLogic->ShowScoreFeedback(1, 3.0f);
+  world.Throw(1);
+  ScoringWorld::Get<PhysicsComponent>(*world.ball).Velocity = {4, 0};
+  // Warm-up: the first bonus text grows its string once.
+  world.Frames(5);
+  allocations = 0;
+  counting = true;
+  world.Frames(130);
+  counting = false;
+  EXPECT_EQ(allocations.load(), 0u);
+
+  // The frames did the work: a bank off the wall, and the feedback came and went.
+  EXPECT_GE(world.ballLogic->bonus, 0.5f + 130 / 60.0f - 1e-3f);
+  EXPECT_LT(ScoringWorld::Get<PhysicsComponent>(*world.ball).Velocity.x, 0.0f);
+  EXPECT_TRUE(world.feedbackLogic->feedback.empty());
 #endif
 }
 

@@ -426,12 +426,10 @@ TEST(LevelBehaviourTest, TheEnvironmentEventShakesPaintsKnocksAndGivesTheColours
     EXPECT_FLOAT_EQ(m.level->shakeTimer, c.shakeTimerAfter) << c.name;
     EXPECT_EQ(m.emitter->MinminparticleColor, kRed) << c.name;
     EXPECT_EQ(m.emitter->MaxmaxparticleColor, kRed) << c.name;
-    if (!FilledInByTests<PlayerController>()) {
-      // With the players' own knock back in the build, its push is there too.
-      for (int i = 0; i < 2; ++i) {
-        const bool knocked = (c.knocked >> i) & 1u;
-        EXPECT_FLOAT_EQ(m.playerBodies[i]->Velocity.x, knocked ? 5.0f * 1.3f : 0.0f) << c.name << " player " << i;
-      }
+    // The players' own knock back pushes the ones the event knocked.
+    for (int i = 0; i < 2; ++i) {
+      const bool knocked = (c.knocked >> i) & 1u;
+      EXPECT_FLOAT_EQ(m.playerBodies[i]->Velocity.x, knocked ? 5.0f * 1.3f : 0.0f) << c.name << " player " << i;
     }
 
     // The red stays while the camera shakes and goes once it rests.
@@ -662,7 +660,6 @@ TEST(LevelBehaviourTest, LeftAltWithKeypadFiveOrSixMovesTheClockByThirtySeconds)
 
 TEST(LevelBehaviourTest, LeftAltWithKeypadOneToFourScoresTenThroughTheHoop) {
   // The points go through the hoop's own scoring, which the hoop's behaviour implements.
-  if (FilledInByTests<HoopBehaviour>()) GTEST_SKIP() << "needs HoopBehaviour::Score in the build";
   MatchLevel m;
   m.SkipCountdown();
   for (int32_t player = 1; player <= 2; ++player) {

@@ -21,30 +21,6 @@
 
 namespace TarnEngine::Testing {
 
-// The player, ball and hoop pools the match behaviours read. Their own source files
-// register them once those behaviours are written; until then the tests build the
-// pools here, with the same capacities, and note which ones they had to fill in. In a
-// build where the types register themselves this changes nothing.
-inline std::array<bool, kTypeNumberLimit> poolFilledInByTests{};
-
-template <typename T>
-bool FilledInByTests() {
-  return poolFilledInByTests[static_cast<size_t>(T::kTypeId)];
-}
-
-inline const BehaviourOrder& WithMatchPools(const BehaviourOrder& order) {
-  auto ensure = []<typename T>(T*) {
-    BehaviourPoolMaker& maker = behaviourPoolMakers[static_cast<size_t>(T::kTypeId)];
-    if (maker != nullptr) return;
-    maker = &MakeBehaviourPool<T, PoolCapacityOf<T>()>;
-    poolFilledInByTests[static_cast<size_t>(T::kTypeId)] = true;
-  };
-  ensure(static_cast<PlayerController*>(nullptr));
-  ensure(static_cast<HoopBehaviour*>(nullptr));
-  ensure(static_cast<BallComponent*>(nullptr));
-  return order;
-}
-
 // The game's creation order with one test type added at its end: a test type gets a
 // pool only from an order whose creation list names it.
 template <int32_t TestType>
@@ -56,7 +32,7 @@ constexpr auto kCreationWith = [] {
 }();
 
 struct MatchTestWorld {
-  explicit MatchTestWorld(const BehaviourOrder& order = kGameBehaviourOrder) : world(WithMatchPools(order)) {
+  explicit MatchTestWorld(const BehaviourOrder& order = kGameBehaviourOrder) : world(order) {
     input.Reset();
     ResetMatchState();
     matchScreenHooks = {};
