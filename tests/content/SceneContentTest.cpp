@@ -31,6 +31,8 @@
 #include "game/frontend/UICheckBox.h"
 #include "game/frontend/UISlider.h"
 #include "tests/fixtures/TempFolder.h"
+// Read a scene text, write it again: the round trip the scene fuzzer also checks.
+#include "tests/fuzz/SceneFuzzEntry.h"
 
 namespace TarnEngine {
 namespace {
@@ -90,16 +92,6 @@ std::string WithoutUncreatableBlocks(const std::string& text) {
   return kept;
 }
 
-std::string ReadThenWrite(Scene& scene, const std::string& text) {
-  std::istringstream in(text);
-  Serializer reader(in);
-  scene.Read(reader);
-  std::ostringstream out;
-  Serializer writer(out);
-  scene.Write(writer);
-  return out.str();
-}
-
 class SceneContentTest : public ::testing::Test {
  protected:
   void SetUp() override { scene.BindHandles(); }
@@ -147,7 +139,7 @@ TEST_F(SceneContentTest, CreatableComponentsReadBackByteForByte) {
     SCOPED_TRACE(name);
     const std::string text = SceneText(name);
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(ReadThenWrite(scene, text), WithoutUncreatableBlocks(text));
+    EXPECT_EQ(Fuzz::ReadThenWrite(scene, text), WithoutUncreatableBlocks(text));
   }
 }
 
@@ -166,7 +158,7 @@ TEST_F(SceneContentTest, EveryShippedSceneReadsBackByteForByte) {
   for (const std::string& name : ShippedScenes()) {
     SCOPED_TRACE(name);
     const std::string text = SceneText(name);
-    EXPECT_EQ(ReadThenWrite(scene, text), text);
+    EXPECT_EQ(Fuzz::ReadThenWrite(scene, text), text);
   }
 }
 

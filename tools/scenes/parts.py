@@ -214,7 +214,7 @@ def indicator(scene, shown=False):
 
 
 def how_to_play(scene):
-    panel(scene, "HowToPlay", "HowToPlayPanel", (0.0, 0.0), 1.8, Z_HELP)
+    panel(scene, "HowToPlay", "HowToPlayPanel", (0.0, 0.0), 1.74, Z_HELP)
 
 
 def quit_prompt(scene, other_menu, shown=False):
@@ -226,12 +226,13 @@ def quit_prompt(scene, other_menu, shown=False):
 
 
 def pause_menu(scene):
-    panel(scene, "PauseMenu", "PausePanel", (0.0, 0.0), 1.7, Z_PANEL, extra=[C.audio("Selection"), C.menu("PauseMenu")])
+    # Below the timer text, which is drawn over every sprite.
+    panel(scene, "PauseMenu", "PausePanel", (0.0, -0.05), 1.6, Z_PANEL, extra=[C.audio("Selection"), C.menu("PauseMenu")])
     for i, (name, texture, action) in enumerate((("ButtonResume", "ButtonResume", "Resume"),
                                                 ("ButtonMenu", "ButtonMainMenu", "LoadLevelMainMenu"),
                                                 ("ButtonHowToPlay", "ButtonHowToPlay", "ToggleHowToPlay"),
                                                 ("QuitGameButton", "ButtonQuit", "PromptQuit"))):
-        button(scene, name, texture, action, (0.0, 0.45 - 0.3 * i), 0.2)
+        button(scene, name, texture, action, (0.0, 0.25 - 0.27 * i), 0.2)
 
 
 # The end-of-match panel: a world sprite filling this screen box (UI units).
@@ -247,14 +248,18 @@ def end_screen(scene, level_name):
     cx, cy = END_PANEL_AT
     top = cy + h / 2
 
-    def row_text(name, row, scale):
-        scene.add(Obj(name, UI, components=[C.font(name, view.text_at(cx, top - row * h), scale, visible=False)]))
+    def row_text(name, text, row, scale):
+        scene.add(Obj(name, UI, components=[C.font(text, view.text_at(cx, top - row * h), scale, visible=False)]))
 
     scene.add(Obj("EndStats", UI, components=[C.audio("Selection"), C.menu("EndStats", horizontal=True)]))
     panel(scene, "EndStatsGfx", "EndStatsPanel", END_PANEL_AT, END_PANEL_HEIGHT, Z_PANEL)
-    row_text("EndGameWinText", END_BANNER_ROW, (1.0, 1.0))
-    for name, row in zip(("EndScoreText", "EndShotText", "EndSnatchText", "EndMultiText", "EndPossessText"), END_ROWS):
-        row_text(name, row, (0.7, 0.7))
+    # A draw leaves the banner's text as it is, so it reads as a draw; the rows are
+    # filled in when the match ends.
+    row_text("EndGameWinText", "It's a draw!", END_BANNER_ROW, (1.0, 1.0))
+    rows = (("EndScoreText", "0 - Score - 0"), ("EndShotText", "0 - Shots Made - 0"), ("EndSnatchText", "0 - Snatches - 0"),
+            ("EndMultiText", "50 - Possession - 50"), ("EndPossessText", "0 - Max Multi - 0"))
+    for (name, text), row in zip(rows, END_ROWS):
+        row_text(name, text, row, (0.7, 0.7))
     # The figures stand on the podiums in world space, so the winner can hop.
     figure = 3.4
     for i, (column, texture) in enumerate(zip(END_COLUMNS, ("AuntieAni", "GrannyAni"))):

@@ -82,7 +82,7 @@ def main_menu(assets):
     place_indicator(scene, indicator_beside(scene, (x, top), height, "ButtonPlay"))
     how_to_play(scene)
     quit_prompt(scene, "MainMenuPanel")
-    hint(scene, "MenuHint", "W / S or arrows: choose    T or Num 0: select    pad: stick and A", view.text_at(-0.45, -0.9), 0.4)
+    hint(scene, "MenuHint", "W / S or arrows: choose    T or Num 0: select    pad: stick and A", view.text_at(-0.45, -0.93), 0.4)
     scene.add(Obj("Music", DEFAULT, components=[C.music(MENU_MUSIC)]))
     return scene
 
