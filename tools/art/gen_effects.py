@@ -217,6 +217,10 @@ def tag_texture(player):
     tex = common.Texture("PlayerTag%d" % player, 4, 1, TAG_W, TAG_H, padded=True)
     for f in range(4):
         tex.draw(f, name_tag, f, player)
+    # A sprite shows frames through a clip: "gauge" lets the game pick the
+    # frame by play position (0..3), "ready" holds the full gauge.
+    tex.add_clip("gauge", 0, 3)
+    tex.add_clip("ready", 3, 3)
     return tex
 
 

@@ -10,7 +10,10 @@ size fits it. Backgrounds and wallpapers are 1280 x 720 and fill the
 camera's view (about 32.2 x 18.2 units), which they may be stretched to.
 
 LAYOUTS holds the platform layout each level picture shows (world units,
-the camera's view spans x -16..16, y -9..9); a level scene can follow it.
+the camera's view spans x -16..16, y -9..9). The level scenes are built from
+it (tools/scenes), whose checks prove every platform top and hoop spawn
+reachable with the weakest character's jump: change a layout, rebuild the
+scenes, and the checks say whether it still plays.
 """
 
 import math
@@ -33,12 +36,12 @@ TITLE = {"abyss": "THE ABYSS", "icy": "ICY MOUNTAIN", "volcano": "VOLCANO", "win
 # every level also has the ground strip at y = -8 and walls at x = +-15.4.
 LAYOUTS = {
     "Level_Abyss1": [(-9, -3, 8), (9, -3, 8), (0, 1.5, 8)],
-    "Level_Abyss2": [(-11, -1, 4), (11, -1, 4), (-4.5, -4.5, 4), (4.5, -4.5, 4), (0, 3, 8)],
-    "Level_Icy1": [(-8, -3, 8), (8, -3, 8), (-12, 2.5, 4), (12, 2.5, 4), (0, 0.5, 4)],
+    "Level_Abyss2": [(-10, -1, 4), (10, -1, 4), (-4.5, -4.5, 4), (4.5, -4.5, 4), (0, 3, 8)],
+    "Level_Icy1": [(-8, -3, 8), (8, -3, 8), (-12, 1.5, 4), (12, 1.5, 4), (0, 0.5, 4)],
     "Level_Icy2": [(-11, -4, 4), (11, -4, 4), (-5, -0.5, 8), (5, -0.5, 8), (0, 4, 4)],
-    "Level_Volcano1": [(-9, -4, 8), (9, -4, 8), (0, -0.5, 8), (-11.5, 3.5, 4), (11.5, 3.5, 4)],
-    "Level_Volcano2": [(0, -3.5, 8), (-11, 0.5, 8), (11, 0.5, 8), (0, 4.5, 4)],
-    "Level_Wind1": [(-7, -3, 8), (7, -3, 8), (-12, 2.5, 4), (12, 2.5, 4), (0, 1, 4)],
+    "Level_Volcano1": [(-9, -4, 8), (9, -4, 8), (0, -0.5, 8), (-9.5, 3, 4), (9.5, 3, 4)],
+    "Level_Volcano2": [(0, -3.5, 8), (-11, 0.5, 8), (11, 0.5, 8), (0, 4, 8)],
+    "Level_Wind1": [(-7, -3, 8), (7, -3, 8), (-12, 1.5, 4), (12, 1.5, 4), (0, 1, 4)],
     "Level_Wind2": [(-10, -2, 8), (10, -2, 8), (0, -5, 4), (0, 2.5, 8)],
 }
 LEVEL_THEME = {name: key for key in THEME_KEYS for name in LAYOUTS if name.startswith("Level_" + SUFFIX[key])}
