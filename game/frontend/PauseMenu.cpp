@@ -63,4 +63,13 @@ void PauseMenu::Update(float dt) {
   BaseMenu::Update(dt);
 }
 
+void PauseMenu::LockForMatchEnd(const ObjectHandle& pauseMenuObject) {
+  GameObject* object = Pooled<GameObject>::TryResolve(pauseMenuObject);
+  if (object == nullptr) return;
+  PauseMenu* menu = Pooled<PauseMenu>::TryResolve(object->FindComponent(kTypeId));
+  if (menu == nullptr) return;
+  menu->locked = true;
+  menu->SetMenuEnabled(false);
+}
+
 }  // namespace TarnEngine

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/frontend/BaseMenu.h"
+#include "game/gameplay/MatchState.h"
 
 namespace TarnEngine {
 
@@ -29,6 +30,15 @@ class PauseMenu final : public FieldComponent<PauseMenu, BaseMenu> {
   bool HowToPlayShown();
   // Back to the match: playing, not paused, and "Play" to every system.
   static void ResumeGame();
+
+  // Besides the menu tables, the pause menu takes the match flow's end-of-match lock:
+  // from then on "Pause" no longer shows it.
+  template <typename T>
+  static void OnPoolCreated() {
+    BaseMenu::OnPoolCreated<T>();
+    matchScreenHooks.lockPauseMenu = &LockForMatchEnd;
+  }
+  static void LockForMatchEnd(const ObjectHandle& pauseMenuObject);
 
   // Set once the match has ended: "Pause" no longer shows the menu.
   bool locked = false;

@@ -248,11 +248,13 @@ TEST(PauseMenuTest, ResumeConfirmedFromTheMenuAndTheLockAtTheEndOfTheMatch) {
   EXPECT_FALSE(gamePaused);
   EXPECT_FALSE(pause.Enable);
 
-  // The match ends: the level behaviour locks the menu and puts it away.
+  // The match ends: the level behaviour locks the menu and puts it away through the
+  // hook the pause menu's pool installed.
   PauseMatch(w);
   ASSERT_TRUE(pause.Enable);
-  pause.locked = true;
-  pause.SetMenuEnabled(false);
+  ASSERT_NE(matchScreenHooks.lockPauseMenu, nullptr);
+  matchScreenHooks.lockPauseMenu(currentScene->FindObjectHandle("PauseMenu"));
+  EXPECT_TRUE(pause.locked);
   gamePaused = false;
   w.world.Send(MessageType::Play);
   for (int attempt = 0; attempt < 3; ++attempt) {
